@@ -1,0 +1,26 @@
+// Properties of the fluid: specific enthalpy of liquid water and its inverse,
+// and the dynamic viscosity. SI throughout; pressures are gauge (the
+// atmospheric pressure of the run is added), temperatures in deg C.
+#pragma once
+
+#include "common/array/types.h"
+
+namespace vorax {
+
+struct Sim;
+
+// Specific enthalpy, J/kg, at temperature t and gauge pressure p. The flag is
+// cleared on entry and set, with a line in the calculation log and the largest
+// double returned, outside 0..350 deg C or 0..22090000 Pa absolute.
+real8 ehoftp(Sim& s, const real8& t, const real8& p, bool& flag);
+
+// Temperature, deg C, whose enthalpy at gauge pressure p is h. The flag is
+// cleared on entry and set when an enthalpy lookup fails; failures and
+// non-convergence are reported in the calculation log.
+real8 tofep(Sim& s, const real8& h, const real8& p, bool& flag);
+
+// Dynamic viscosity, Pa s, at gauge pressure p, temperature t and solute mass
+// fraction c (pressure first). Out-of-range arguments raise flags 67 and 68.
+real8 viscos(Sim& s, const real8& p, const real8& t, const real8& c);
+
+}  // namespace vorax
