@@ -1,0 +1,62 @@
+// Grid counts, tilt, porous-media zones, zone mask, face areas and the
+// neighbour scratch of the node being worked on.
+#pragma once
+
+#include "common/array/array.h"
+#include "common/array/types.h"
+#include "common/grid/grid.h"
+
+namespace vorax {
+
+struct Mcg {
+  // Counts; node n = i + nx (j - 1) + nxy (k - 1).
+  int4 nx = 0;     // nodes in x (r)
+  int4 ny = 0;     // nodes in y; 1 on cylindrical grids
+  int4 nz = 0;     // nodes in z
+  int4 nxy = 0;    // nodes per layer
+  int4 nxyz = 0;   // nodes in the grid
+  int4 nxyzh = 0;  // (nxyz + mod(nxyz, 2)) / 2: size of the red and black halves of the solver tables
+
+  bool unigrx = false;  // uniform spacing in x: only the end coordinates are read
+  bool unigry = false;
+  bool unigrz = false;
+  bool tilt = false;    // the coordinate system is tilted
+  // Angles between the x, y, z axes and the vertical, degrees.
+  real8 thetxz = 90;
+  real8 thetyz = 90;
+  real8 thetzz = 0;
+
+  // Porous-media zones: node index ranges, (npmz).
+  int4 npmz = 0;
+  Array1<int4> i1z;
+  Array1<int4> i2z;
+  Array1<int4> j1z;
+  Array1<int4> j2z;
+  Array1<int4> k1z;
+  Array1<int4> k2z;
+  // True for nodes of some zone; false elsewhere and on the border layer. (0:nx+1, 0:ny+1, 0:nz+1)
+  Array3<bool> xd_mask;
+  Array1<int4> ktr;  // per column: layer of the top-most active cell, 0 if none (nxy)
+
+  // Face areas, m^2: face between node m and its +x, +y, +z neighbour (nxyz).
+  Array1<real8> arx;
+  Array1<real8> ary;
+  Array1<real8> arz;
+  // Signed exposed face areas of the specified-flux cells, in the order of mcb.mfbc (nfbc).
+  Array1<real8> arxfbc;
+  Array1<real8> aryfbc;
+  Array1<real8> arzfbc;
+  Array1<real8> arzetb;  // z-face area of each evapotranspiration cell, order of mcb.metbc (netbc)
+
+  // Neighbour node numbers of the node being worked on: -x, +x, -y, +y, -z, +z.
+  int4 mimjk = 0;
+  int4 mipjk = 0;
+  int4 mijmk = 0;
+  int4 mijpk = 0;
+  int4 mijkm = 0;
+  int4 mijkp = 0;
+
+  int4 cellno(int4 i, int4 j, int4 k) const { return vorax::cellno(i, j, k, nx, nxy); }
+};
+
+}  // namespace vorax

@@ -1,0 +1,47 @@
+// The whole state of one simulation: every data module, the unit table and
+// the terminal. Stages take it by reference and read and write the modules
+// directly (s.mcc.errexi, s.mcv.deltim).
+#pragma once
+
+#include "common/io/terminal.h"
+#include "common/io/units.h"
+#include "simulator/driver/mcb.h"
+#include "simulator/driver/mcc.h"
+#include "simulator/driver/mcch.h"
+#include "simulator/driver/mcg.h"
+#include "simulator/driver/mcm.h"
+#include "simulator/driver/mcn.h"
+#include "simulator/driver/mcp.h"
+#include "simulator/driver/mcs.h"
+#include "simulator/driver/mcs2.h"
+#include "simulator/driver/mct.h"
+#include "simulator/driver/mcv.h"
+#include "simulator/driver/mcw.h"
+#include "simulator/driver/mg2.h"
+#include "simulator/driver/mg3.h"
+
+namespace vorax {
+
+struct Sim {
+  explicit Sim(Terminal terminal) : term(terminal) {}
+
+  Mcb mcb;    // boundary conditions
+  Mcc mcc;    // run, print and time control; error flags
+  Mcch mcch;  // titles, labels, release name, rulers
+  Mcg mcg;    // grid counts, zones, face areas
+  Mcm mcm;    // matrix coefficients and right-hand sides
+  Mcn mcn;    // node coordinates
+  Mcp mcp;    // physical parameters, properties, tables, conversion factors
+  Mcs mcs;    // solver orderings and control
+  Mcs2 mcs2;  // solver work
+  Mct mct;    // print work
+  Mcv mcv;    // dependent variables, time, balances
+  Mcw mcw;    // wells and risers
+  Mg2 mg2;    // static per-cell input
+  Mg3 mg3;    // transient per-cell input of the current period
+
+  Units io;       // every file, by unit number
+  Terminal term;  // prompts and one-line messages
+};
+
+}  // namespace vorax
