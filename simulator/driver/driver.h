@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "common/array/text.h"
@@ -11,6 +12,12 @@
 namespace vorax {
 
 struct Sim;
+
+// Exit status of the program.
+inline constexpr int kStatusNormal = 0;    // normal end, and a quit reply to a prompt
+inline constexpr int kStatusRunError = 1;  // input or execution errors; a stop at the prompts
+inline constexpr int kStatusReadFault = 2; // a read fault in the input data or a binary file
+inline constexpr int kStatusFault = 3;     // anything else: a file that cannot be opened, no memory
 
 // One stage of the run; every stage reads and writes the state it is given.
 using Stage = std::function<void(Sim&)>;
@@ -43,6 +50,11 @@ std::string_view revision_ident();
 // Print control: true when the category is due now. tnext is the category's next
 // print time, advanced when the category prints on a time interval.
 bool print_control(const Sim& s, real8 p, real8 t, int4 step, real8 tchg, real8& tnext);
+
+// Writes the prompt and reads the reply line. A reply beginning with "Q" or "q"
+// stops the program with "Execution terminated"; the end of the terminal input
+// stops it with a message.
+std::string read_answer(Sim& s, std::string_view prompt);
 
 // Stages of this folder.
 void openf(Sim& s);

@@ -3,6 +3,7 @@
 // directly (s.mcc.errexi, s.mcv.deltim).
 #pragma once
 
+#include "common/input/scratch_copy.h"
 #include "common/io/terminal.h"
 #include "common/io/units.h"
 #include "simulator/driver/mcb.h"
@@ -40,8 +41,9 @@ struct Sim {
   Mg2 mg2;    // static per-cell input
   Mg3 mg3;    // transient per-cell input of the current period
 
-  Units io;       // every file, by unit number
-  Terminal term;  // prompts and one-line messages
+  Units io;           // every file, by unit number
+  Terminal term;      // prompts and one-line messages
+  LineCursor scratch; // unit 15: the comment-free copy of the input data file
 };
 
 }  // namespace vorax

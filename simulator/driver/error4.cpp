@@ -1,0 +1,8 @@
+#include "simulator/driver/driver.h"
+
+namespace vorax {
+
+// Placeholder until this stage is built: does nothing.
+void error4(Sim&) {}
+
+}  // namespace vorax

@@ -1,0 +1,8 @@
+#include "simulator/equations/equations.h"
+
+namespace vorax {
+
+// Placeholder until the equations stage is built: does nothing.
+void iter(Sim&) {}
+
+}  // namespace vorax
