@@ -1,0 +1,8 @@
+#include "simulator/output/output.h"
+
+namespace vorax {
+
+// Not built yet: writes nothing.
+void dump(Sim&) {}
+
+}  // namespace vorax
