@@ -1,3 +1,4 @@
+#include <limits>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -71,6 +72,13 @@ void write_storage(Sim& s, Unit u, std::string_view name) {
         dotted(mcch, "Overhead storage requirement " + std::string(name), 65), " NOHST .", s.mcs.nohst);
 }
 
+// Node i of a coordinate array; NaN (printed as such) when the grid has no such
+// node, as after an input error in the grid counts.
+real8 node_coordinate(const Array1<real8>& x, int4 i) {
+  if (!x.allocated() || i < x.lbound() || i > x.ubound()) return std::numeric_limits<real8>::quiet_NaN();
+  return x(i);
+}
+
 void write_coordinates(Sim& s, Unit u) {
   auto& mcch = s.mcch;
   const auto& mcn = s.mcn;
@@ -79,7 +87,8 @@ void write_coordinates(Sim& s, Unit u) {
   const std::string_view unitl = mcch.unitl.trimmed();
   std::ostream& out = s.io.out(u);
   if (s.mcc.cylind) {
-    write(out, kFmtCylindricalHeading, mcn.x(1) * cnvli, unitl, mcn.x(mcg.nx) * cnvli, unitl);
+    write(out, kFmtCylindricalHeading, node_coordinate(mcn.x, 1) * cnvli, unitl, node_coordinate(mcn.x, mcg.nx) * cnvli,
+          unitl);
     mcch.rxlbl = "R";
     write(out, kFmtRadialNodes, mcch.rxlbl.view(), unitl);
     prntar(s, kPrintList, mcn.x, s.mcb.ibc, u, cnvli, kCoordinateCode, mcg.nx);

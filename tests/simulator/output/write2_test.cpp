@@ -426,6 +426,17 @@ TEST_F(Write2, ZoneOutsideTheGridAfterAnInputErrorPrintsBlankBounds) {
   EXPECT_TRUE(contains(out(), "                                       0.00       10.0       0.00       5.00             1"));
 }
 
+TEST_F(Write2, CylindricalGridWithoutNodesAfterAnInputError) {
+  s.mcc.errexi = true;
+  s.mcc.cylind = true;
+  s.mcg.nx = 0;
+  write2(s);
+  const Lines got = memory_lines(s, Unit::Op);
+  EXPECT_EQ(got[3], "                    Aquifer exterior radius .............. REXT .        NaN    (m)");
+  // No values, no blocks: the caption and the closing lines.
+  EXPECT_TRUE(has_block(got, {k30 + "R-Direction Node Coordinates  (m)", "", "", "", ""}));
+}
+
 TEST_F(Write2, SetsTheLabels) {
   s.mcch.rxlbl = "R";
   s.mcc.scalmf = true;
