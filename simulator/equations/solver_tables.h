@@ -9,10 +9,12 @@ namespace vorax {
 struct Sim;
 
 // Builds the ordering of solution method slmeth (1 direct D4, 3 red-black,
-// 5 D4 zig-zag) and its tables: mcs.ind, mord, mrno, nrn, nbn, ci, and for
-// method 1 mcs.idir (chosen here), nd4n and ipenv; for 3 and 5 nd4n (5 only),
-// cir, cirl, cirh and mar1, with mcs.idir as given in 1..6. The arrays must be
-// allocated in their solver shapes; cirl, cirh and ipenv zeroed.
+// 5 D4 zig-zag) over every cell, active or not, and its tables: mcs.ind,
+// mord, mrno, nrn, nbn and ci; nd4n for methods 1 and 5. Method 1 chooses
+// mcs.idir and fills ipenv; methods 3 and 5 take mcs.idir as given (1..6) and
+// fill cir, cirl, cirh and mar1. The arrays must be allocated in their solver
+// shapes. An envelope beyond a 32-bit count stops the run as a failed
+// allocation of the envelope arrays.
 void reordr(Sim& s, int4 slmeth);
 
 }  // namespace vorax
