@@ -1,0 +1,49 @@
+#include <cstdint>
+#include <limits>
+
+#include "simulator/driver/driver.h"
+#include "simulator/driver/errors.h"
+#include "simulator/driver/sim.h"
+
+namespace vorax {
+
+namespace {
+
+// Solver-method codes still offered, and the one withdrawn.
+bool solver_method_known(int4 slmeth) { return slmeth == 1 || slmeth == 3 || slmeth == 5; }
+constexpr int4 kSolverSor = 2;
+
+// Codes 1 or less are seconds; 5 has no unit.
+bool time_unit_known(int4 tmunit) { return tmunit <= 4 || tmunit == 6; }
+
+// Positive counts whose node count does not fit a 32-bit count. (Counts below 1
+// are too small, flag 1.)
+bool grid_too_large(int4 nx, int4 ny, int4 nz) {
+  if (nx < 1 || ny < 1 || nz < 1) return false;
+  const std::int64_t nxy = std::int64_t{nx} * ny;
+  constexpr std::int64_t kMax = std::numeric_limits<int4>::max();
+  return nxy > kMax || nxy * nz > kMax;
+}
+
+}  // namespace
+
+void error1(Sim& s) {
+  auto& mcc = s.mcc;
+  const auto& mcg = s.mcg;
+
+  for (int4 n = 1; n <= kNumFlags; ++n) mcc.ierr(n) = false;
+
+  if (mcg.nx < 2 || mcg.ny < 1 || mcg.nz < 2) mcc.ierr(1) = true;
+  if (grid_too_large(mcg.nx, mcg.ny, mcg.nz)) mcc.ierr(kFlagGridCount) = true;
+  if (!time_unit_known(mcc.tmunit)) mcc.ierr(kFlagTimeUnit) = true;
+  if (s.mcb.nhcn > 10) mcc.ierr(5) = true;
+  if (mcc.slmeth == kSolverSor)
+    mcc.ierr(9) = true;
+  else if (!solver_method_known(mcc.slmeth))
+    mcc.ierr(7) = true;
+
+  mcc.errexi = any_error_flag(mcc);
+  if (mcc.errexi) errprt(s, 1, kNumFlags);
+}
+
+}  // namespace vorax

@@ -1,0 +1,67 @@
+// Error flags: the helpers that set them, the fixed texts of the report and the
+// report itself. error1, the check that clears the table, is declared with the
+// other stages in driver.h.
+#pragma once
+
+#include <cassert>
+#include <span>
+#include <string_view>
+
+#include "common/array/types.h"
+#include "simulator/driver/mcc.h"
+
+namespace vorax {
+
+struct Sim;
+
+inline constexpr int4 kNumFlags = 200;
+
+// Faults of group 1 found by error1 besides those of the original table.
+inline constexpr int4 kFlagTimeUnit = 2;    // time unit code without a conversion factor
+inline constexpr int4 kFlagGridCount = 3;   // NX*NY*NZ does not fit a 32-bit count
+
+// An input fault: flag n and the input-error summary flag.
+inline void flag_input_error(Mcc& mcc, int4 n) {
+  assert(n >= 1 && n <= kNumFlags);
+  mcc.ierr(n) = true;
+  mcc.errexi = true;
+}
+
+// An execution fault: flag n and the execution-error summary flag.
+inline void flag_execution_error(Mcc& mcc, int4 n) {
+  assert(n >= 1 && n <= kNumFlags);
+  mcc.ierr(n) = true;
+  mcc.errexe = true;
+}
+
+// Whether any of the 200 flags is set.
+inline bool any_error_flag(const Mcc& mcc) {
+  for (int4 n = 1; n <= kNumFlags; ++n)
+    if (mcc.ierr(n)) return true;
+  return false;
+}
+
+// One line of a flag's text: `indent` blanks, then the text. An empty text marks
+// an absent second line.
+struct FlagLine {
+  int indent = 0;
+  std::string_view text;
+};
+
+struct FlagText {
+  int4 flag = 0;
+  FlagLine lines[2];
+};
+
+// Every flag that has a text, in ascending flag order. Flags set by the program
+// without a text (161 to 165, 199) are not in it.
+std::span<const FlagText> flag_texts();
+// The text of flag n, or nullptr when it has none.
+const FlagText* flag_text(int4 n);
+
+// The error report: nothing unless some flag i1..i2 is set; then the header on
+// the calculation log and, in ascending order, the text of every set flag (in
+// the range or not), each to the calculation log and then to the terminal.
+void errprt(Sim& s, int4 i1, int4 i2);
+
+}  // namespace vorax
