@@ -1,0 +1,55 @@
+// The sections of read2, the reader of input group 2, in reading order, and
+// the work storage they share.
+#pragma once
+
+#include "common/array/array.h"
+#include "common/array/types.h"
+
+namespace vorax {
+
+struct Sim;
+
+// Faults of the grid records besides those of the original table.
+inline constexpr int4 kFlagCoordinateOrder = 22;  // node coordinates not strictly increasing
+inline constexpr int4 kFlagNegativeRadius = 23;   // first radius of a listed radial grid below 0
+inline constexpr int4 kFlagGeneratedRadius = 24;  // first radius of a generated radial grid not above 0
+
+// Porous-media zone whose box misses the grid (an execution fault).
+inline constexpr int4 kFlagZoneLocation = 138;
+
+// Work storage of read2, freed when read2 returns, on every path.
+struct Read2Work {
+  // Node index ranges of the porous-media zones by zone number (nxyz each),
+  // kept until the list has shown how many zones there are.
+  Array1<int4> i1z, i2z, j1z, j2z, k1z, k2z;
+};
+
+// Records 2.2: node coordinates, converted to metres once complete.
+void read2_grid(Sim& s);
+// Records 2.3 to 2.7: tilt and fluid properties.
+void read2_fluid(Sim& s);
+// Records 2.8 to 2.12: porous-media zones and their properties.
+void read2_zones(Sim& s, Read2Work& w);
+// Records 2.13: wells (NWEL > 0).
+void read2_wells(Sim& s, Read2Work& w);
+// Record 2.14: specified-value cells (NSBC > 0).
+void read2_specified_value(Sim& s);
+// Record 2.15: specified-flux cells (NFBC > 0).
+void read2_specified_flux(Sim& s);
+// Records 2.16.1 and 2.16.2: leakage cells and parameters (NLBC > 0).
+void read2_leakage(Sim& s);
+// Records 2.16.3: river segments (NLBC > 0). False when a segment lies off
+// the grid: read2 then returns at once.
+bool read2_rivers(Sim& s);
+// Records 2.17: evapotranspiration cells and parameters (NETBC > 0).
+void read2_evapotranspiration(Sim& s);
+// Records 2.18: aquifer-influence cells, weights and function (NAIFC > 0).
+void read2_aquifer_influence(Sim& s);
+// Records 2.19: heat-conduction grid, cells and parameters (HEAT and NHCBC > 0).
+void read2_heat_conduction(Sim& s);
+// Records 2.20 and 2.21: free surface and initial conditions.
+void read2_initial_conditions(Sim& s);
+// Records 2.22 and 2.23: calculation and print options.
+void read2_options(Sim& s);
+
+}  // namespace vorax

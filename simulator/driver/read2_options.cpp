@@ -1,0 +1,8 @@
+#include "simulator/driver/read2.h"
+
+namespace vorax {
+
+// Placeholder until these records are built: reads nothing.
+void read2_options(Sim&) {}
+
+}  // namespace vorax
