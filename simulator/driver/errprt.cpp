@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cassert>
+#include <ostream>
 
 #include "common/format/format.h"
 #include "simulator/driver/errors.h"
