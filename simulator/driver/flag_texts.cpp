@@ -113,6 +113,8 @@ constexpr FlagText kFlagTexts[] = {
     {132, {{5, "132 - READ3 - Error in X,Y, or Z range for read in " "of specified heat flux b.c."}}},
     {134, {{5, "134 - EHOFTP - Interpolation failure for enthalpy"
                " as a function of temperature and pressure"}}},
+    {135, {{5, "135 - INIT2 - Porosity of a porous-media zone is zero " "or less"}}},
+    {136, {{5, "136 - INIT2 - Coincident node coordinates, a cell " "has no width"}}},
     {137, {{5, "137 - INIT2 - Interpolation failure for well " "location"}}},
     {138, {{5, "138 - READ2 - Interpolation failure for zone " "location"}}},
     {139, {{5, "139 - GCGRIS - No convergence to equation solution "
@@ -135,6 +137,8 @@ constexpr FlagText kFlagTexts[] = {
                " on dependent variable change by time step reduction"}}},
     {171, {{5, "171 - READ3 - Error in X,Y, or Z range for read in " "of specified temperature b.c."}}},
     {172, {{5, "172 - READ3 - Error in X,Y, or Z range for read in " "of evapotranspiration flux"}}},
+    {199, {{5, "199 - EFACT - Zero or negative pivot in factorization "
+               "of the D4 direct solver matrix"}}},
 };
 
 constexpr bool ascending() {

@@ -1,0 +1,23 @@
+#include "simulator/driver/allocation.h"
+#include "simulator/driver/sim.h"
+#include "simulator/init/init.h"
+#include "simulator/init/init2.h"
+
+namespace vorax {
+
+void init2(Sim& s) {
+  Init2Work w;
+  const int4 n = s.mcg.nxyz;
+  AllocationGroup{"init2"}(w.arxsum, n)(w.arysum, n)(w.arzsum, n)(w.arxbc, n)(w.arybc, n)(w.arzbc, n);
+
+  if (!init2_setup(s)) return;
+  init2_elements(s, w);
+  init2_faces(s, w);
+  if (s.mcw.nwel >= 1) init2_wells(s, w);
+  init2_bc_lists(s, w);
+  init2_solver_tables(s);
+  if (!init2_initial_conditions(s)) return;
+  init2_amounts(s);
+}
+
+}  // namespace vorax

@@ -1,0 +1,20 @@
+#include <string_view>
+
+#include "common/format/format.h"
+#include "simulator/driver/errors.h"
+#include "simulator/driver/sim.h"
+#include "simulator/driver/unit.h"
+#include "simulator/init/init2.h"
+
+namespace vorax {
+
+namespace {
+const Format kFmtEnthalpyFailure{"(TR10,2A)"};
+}  // namespace
+
+void init2_enthalpy_failure(Sim& s, std::string_view what) {
+  write(s.io[Unit::Clog], kFmtEnthalpyFailure, "EHOFTP interpolation error in INIT2 ", what);
+  flag_execution_error(s.mcc, kFlagEnthalpy);
+}
+
+}  // namespace vorax
