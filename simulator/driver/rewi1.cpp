@@ -152,7 +152,8 @@ void rewi1(Sim& s, Array1<real8>& a, int4 kind, int4 flag) {
           for (int4 j = r.j1; j <= r.j2; ++j) {
             if (apply)
               for (int4 i = r.i1; i <= r.i2; ++i) a(mcg.cellno(i, j, k)) = v[p + static_cast<std::size_t>(i - r.i1)];
-            write(rde, kFmtRow, mcg.cellno(r.i1, j, k), mcg.cellno(r.i2, j, k), std::span<const real8>(v).subspan(p, row));
+            write(rde, kFmtRow, mcg.cellno(r.i1, j, k), mcg.cellno(r.i2, j, k),
+                  std::span<const real8>(v).subspan(p, row));
             p += row;
           }
         break;

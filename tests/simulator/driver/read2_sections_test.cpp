@@ -145,7 +145,8 @@ TEST(Read2Sections, SmallCartesianModelIsReadAndEchoedExactly) {
   EXPECT_EQ(lines_of(s, Unit::Clog),
             std::vector<std::string>{"          INCIDX interpolation error in READ2 Porous media zones"});
   EXPECT_EQ(lines_of(s, Unit::Out),
-            std::vector<std::string>{"         100.0        200.0        0.000        10.00        0.000        5.000    "});
+            std::vector<std::string>{"         100.0        200.0        0.000    "
+                                     "    10.00        0.000        5.000    "});
   EXPECT_EQ(set_flags(s), (std::vector<int4>{102, 138}));
   EXPECT_TRUE(s.mcc.errexe);
   EXPECT_TRUE(s.scratch.at_end());
