@@ -7,11 +7,15 @@ namespace vorax {
 
 namespace {
 
+// Sides whose areas differ by less than this fraction of the node's own sum
+// count as balanced.
+constexpr real8 kBalanceFraction = 1e-7;
+
 // Low side minus high side of a face-area sum; the sum itself where the two
-// sides balance (within 1e-7 of it).
+// sides balance.
 real8 exposed(real8 low, real8 own) {
   const real8 d = low - own;
-  return 1e-7 * own > std::abs(d) ? own : d;
+  return kBalanceFraction * own > std::abs(d) ? own : d;
 }
 
 }  // namespace

@@ -15,6 +15,10 @@ namespace vorax {
 
 namespace {
 
+constexpr real8 kStandardAtmosphere = 101325;  // Pa, when the input gives none
+// Dispersivities closer than this, m, give no cross-dispersion terms.
+constexpr real8 kDispersivityDifference = 1e-6;
+
 const Format kFmtPorosity{"(TR10,'INIT2 - Porosity of porous-media zone ',I5,' is zero or less:',1PE14.6)"};
 const Format kFmtCoincident{"(TR10,'INIT2 - ',A,' node coordinates ',I6,' and ',I6,' coincide at',1PE14.6,"
                             "' m; the cells between them have no width')"};
@@ -104,7 +108,7 @@ bool init2_setup(Sim& s) {
   if (mcc.solute && mcp.alphl.allocated() && mcp.alpht.allocated()) {
     const int4 n = std::min({mcg.npmz, mcp.alphl.ubound(), mcp.alpht.ubound()});
     for (int4 iz = 1; iz <= n; ++iz)
-      if (std::abs(mcp.alphl(iz) - mcp.alpht(iz)) > 1e-6) mcc.crosd = true;
+      if (std::abs(mcp.alphl(iz) - mcp.alpht(iz)) > kDispersivityDifference) mcc.crosd = true;
   }
 
   AllocationGroup{"init2, number 1"}(mcg.xd_mask, {0, nx + 1}, {0, ny + 1}, {0, nz + 1}, false)(mcg.ktr, nxy, 0);
@@ -143,7 +147,7 @@ bool init2_setup(Sim& s) {
   }
 
   // Before the enthalpy lookup, which adds it to the pressure.
-  if (mcp.paatm <= 0) mcp.paatm = 101325;
+  if (mcp.paatm <= 0) mcp.paatm = kStandardAtmosphere;
 
   mcp.den0 = mcp.denf0;
   mcp.denp = mcp.denf0 * mcp.bp;
