@@ -54,7 +54,7 @@ struct FlagText {
 };
 
 // Every flag that has a text, in ascending flag order. Flags set by the program
-// without a text (161 to 165, 199) are not in it.
+// without a text (161 to 165) are not in it.
 std::span<const FlagText> flag_texts();
 // The text of flag n, or nullptr when it has none.
 const FlagText* flag_text(int4 n);

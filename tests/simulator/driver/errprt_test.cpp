@@ -132,7 +132,7 @@ TEST(Errprt, AllFlagsSet) {
       EXPECT_GT(firsts[i], firsts[i - 1]);
     }
   }
-  for (int4 n : {161, 162, 163, 164, 165, 199})
+  for (int4 n : {161, 162, 163, 164, 165})
     EXPECT_EQ(std::count(firsts.begin(), firsts.end(), n), 0) << n;
 }
 
