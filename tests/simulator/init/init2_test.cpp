@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "simulator/driver/driver.h"
+#include "simulator/driver/errors.h"
 #include "simulator/driver/sim.h"
 #include "simulator/driver/unit.h"
 #include "simulator/init/init.h"
 #include "simulator/init/init2.h"
-#include "simulator/driver/errors.h"
+#include "simulator/output/output.h"
 #include "tests/simulator/support/box_input.h"
 
 namespace vorax {
@@ -69,7 +70,7 @@ TEST(Init2, ReferenceEnthalpyFailureEndsTheRunThroughTheClosingStage) {
            {&st.dump, "dump"}})
     *stage = record(name);
   st.init2 = init2;
-  st.closef = [](Sim& s) { errprt(s, 1, 200); };
+  st.closef = closef;
   st.print_control = [](const Sim&, real8, real8, int4, real8, real8&) { return false; };
 
   EXPECT_EQ(run(s, st), kStatusRunError);
