@@ -66,7 +66,8 @@ TEST_F(ClosefAbort, InputErrorBannersDifferByFile) {
   // Only the scratch copy is gone; files and arrays stay for the end of the program.
   EXPECT_FALSE(s.io.is_open(Unit::Scratch));
   for (const UnitFile& f : unit_files()) {
-    if (f.unit != Unit::Scratch) EXPECT_TRUE(s.io.is_open(f.unit)) << f.prefix;
+    if (f.unit == Unit::Scratch) continue;
+    EXPECT_TRUE(s.io.is_open(f.unit)) << f.prefix;
   }
   EXPECT_TRUE(s.mcb.ibc.allocated());
   EXPECT_TRUE(s.mcv.p.allocated());
