@@ -23,7 +23,7 @@ struct Write2 : ::testing::Test {
   Lines out() { return memory_lines(s, Unit::Out); }
 };
 
-// Where `first` starts in `got`, compared with `want` from there.
+// Whether `want` appears in `got` as consecutive lines; on failure the listing is shown.
 ::testing::AssertionResult has_block(const Lines& got, const Lines& want) {
   const auto at = std::search(got.begin(), got.end(), want.begin(), want.end());
   if (at != got.end()) return ::testing::AssertionSuccess();
