@@ -1,0 +1,58 @@
+// Test support of the post-processor: flow-rate files written through the
+// shared layout, and states with their files in memory.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/bcnfr/bcnfr.h"
+#include "postprocessor/state.h"
+
+namespace talven::testing {
+
+// The static part of a flow-rate file. A class is written only when it is in
+// `written` (its list may be empty); the simulator writes those with cells.
+struct BcnfrFixture {
+  vorax::BcnfrHeader header;
+  std::vector<int4> ibc;
+  std::vector<real8> x, y, z;
+  std::array<std::vector<int4>, vorax::kBcnfrClasses> lists;
+  std::array<bool, vorax::kBcnfrClasses> written{};
+};
+
+// A grid of nx by ny by nz with coordinates 0, 10, 20, ... along every axis,
+// node codes 0, metric units, days, Cartesian, isothermal, no solute.
+BcnfrFixture grid_fixture(int4 nx, int4 ny, int4 nz);
+// Adds a class with its list.
+void add_class(BcnfrFixture& f, vorax::BcnfrClass c, std::vector<int4> list);
+
+// The bytes of the file as the simulator's writer lays them out.
+std::string bcnfr_bytes(const BcnfrFixture& f);
+
+// A state whose terminal, echo, listing and files are in memory.
+struct MemoryRun {
+  MemoryRun();
+  std::istringstream in;
+  std::ostringstream out;
+  std::unique_ptr<State> s;
+
+  // Opens the zone input file and the flow-rate file on their units.
+  void open_inputs(const std::string& zone_input, const std::string& bcnfr);
+  std::string echo() const;
+  std::string listing() const;
+};
+
+// Sets up grid counts, coordinates and the work arrays of a state directly, as
+// read1 would leave them: coordinates from the fixture.
+void set_grid(State& s, const BcnfrFixture& f);
+
+// The comment-free copy of a zone input text, as read1 leaves it.
+vorax::LineCursor scratch_of(const std::string& text);
+
+// Lines of a text, without their line ends.
+std::vector<std::string> lines_of(const std::string& text);
+
+}  // namespace talven::testing
