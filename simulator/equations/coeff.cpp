@@ -1,8 +1,273 @@
+#include <cmath>
+
+#include "simulator/driver/sim.h"
 #include "simulator/equations/equations.h"
 
 namespace vorax {
 
-// Placeholder until the equations stage is built: does nothing.
-void coeff(Sim&) {}
+namespace {
+
+constexpr real8 kPi = 3.1415926535898;
+
+// A degenerate face (zero area, spacing or viscosity) carries nothing.
+real8 over(real8 num, real8 den) { return den != 0 ? num / den : 0; }
+
+bool wet(const Sim& s, int4 m) { return s.mcb.ibc(m) != -1 && s.mcv.frac(m) > 0; }
+bool full(const Sim& s, int4 m) { return s.mcb.ibc(m) != -1 && s.mcv.frac(m) >= 1; }
+
+void clear_fluid(Sim& s) {
+  for (Array1<real8>* a : {&s.mcp.tfx, &s.mcp.tfy, &s.mcp.tfz, &s.mcv.sxx, &s.mcv.syy, &s.mcv.szz, &s.mcv.vxx,
+                           &s.mcv.vyy, &s.mcv.vzz}) {
+    a->fill(0);
+  }
+}
+
+void clear_dispersive(Sim& s) {
+  auto& mcp = s.mcp;
+  if (s.mcc.heat) {
+    for (Array1<real8>* a : {&mcp.thx, &mcp.thy, &mcp.thz, &mcp.thxy, &mcp.thxz, &mcp.thyx, &mcp.thyz, &mcp.thzx,
+                             &mcp.thzy}) {
+      a->fill(0);
+    }
+  }
+  if (s.mcc.solute) {
+    for (Array1<real8>* a : {&mcp.tsx, &mcp.tsy, &mcp.tsz, &mcp.tsxy, &mcp.tsxz, &mcp.tsyx, &mcp.tsyz, &mcp.tszx,
+                             &mcp.tszy}) {
+      a->fill(0);
+    }
+  }
+}
+
+// Connection from node m at (i, j, k) to m + 1; on an r-z grid the face
+// lies at the cell boundary rm(i), so the mean leans toward the nearer node.
+void x_connection(Sim& s, int4 i, int4 m) {
+  const auto& mcv = s.mcv;
+  const auto& mcn = s.mcn;
+  const int4 n = m + 1;
+  if (!wet(s, m) || !wet(s, n)) return;
+  const real8 dx = mcn.x(i + 1) - mcn.x(i);
+  const real8 w = s.mcc.cylind ? over(mcn.rm(i) - mcn.x(i), dx) : 0.5;
+  const real8 rho = (1 - w) * mcv.den(m) + w * mcv.den(n);
+  const real8 mu = (1 - w) * mcv.vis(m) + w * mcv.vis(n);
+  const real8 sf = s.mcb.fresur ? (1 - w) * mcv.frac(m) + w * mcv.frac(n) : 1.0;
+  auto& tf = s.mcp.tfx(m);
+  tf = over(s.mcp.tx(m) * rho * sf, mu);
+  s.mcv.sxx(m) = -tf * (s.mcp.gx * rho * dx + mcv.p(n) - mcv.p(m));
+  s.mcv.vxx(m) = over(s.mcv.sxx(m), s.mcg.arx(m) * rho * sf);
+}
+
+// Both nodes must be active and wet, as for x: flow into a dry node would
+// leave the balance.
+void y_connection(Sim& s, int4 j, int4 m) {
+  const auto& mcv = s.mcv;
+  const int4 n = m + s.mcg.nx;
+  if (!wet(s, m) || !wet(s, n)) return;
+  const real8 dy = s.mcn.y(j + 1) - s.mcn.y(j);
+  const real8 rho = 0.5 * (mcv.den(m) + mcv.den(n));
+  const real8 mu = 0.5 * (mcv.vis(m) + mcv.vis(n));
+  const real8 sf = s.mcb.fresur ? 0.5 * (mcv.frac(m) + mcv.frac(n)) : 1.0;
+  auto& tf = s.mcp.tfy(m);
+  tf = over(s.mcp.ty(m) * rho * sf, mu);
+  s.mcv.syy(m) = -tf * (mcv.p(n) - mcv.p(m) + s.mcp.gy * rho * dy);
+  s.mcv.vyy(m) = over(s.mcv.syy(m), s.mcg.ary(m) * rho * sf);
+}
+
+// Vertical flow needs the lower node full; the face has no saturation factor.
+void z_connection(Sim& s, int4 k, int4 m) {
+  const auto& mcv = s.mcv;
+  const int4 n = m + s.mcg.nxy;
+  if (!full(s, m) || !wet(s, n)) return;
+  const real8 dz = s.mcn.z(k + 1) - s.mcn.z(k);
+  const real8 rho = 0.5 * (mcv.den(m) + mcv.den(n));
+  const real8 mu = 0.5 * (mcv.vis(m) + mcv.vis(n));
+  auto& tf = s.mcp.tfz(m);
+  tf = over(s.mcp.tz(m) * rho, mu);
+  s.mcv.szz(m) = -tf * (mcv.p(n) - mcv.p(m) + s.mcp.gz * rho * dz);
+  s.mcv.vzz(m) = over(s.mcv.szz(m), s.mcg.arz(m) * rho);
+}
+
+void fluid_connections(Sim& s) {
+  const auto& mcg = s.mcg;
+  for (int4 iz = 1; iz <= mcg.npmz; ++iz) {
+    for (int4 k = mcg.k1z(iz); k <= mcg.k2z(iz); ++k) {
+      for (int4 j = mcg.j1z(iz); j <= mcg.j2z(iz); ++j) {
+        for (int4 i = mcg.i1z(iz); i <= mcg.i2z(iz); ++i) {
+          const int4 m = mcg.cellno(i, j, k);
+          if (i < mcg.i2z(iz)) x_connection(s, i, m);
+          if (!s.mcc.cylind && j < mcg.j2z(iz)) y_connection(s, j, m);
+          if (k < mcg.k2z(iz)) z_connection(s, k, m);
+        }
+      }
+    }
+  }
+}
+
+// The arrays one edge direction adds to: the direct conductance and the cross
+// conductances toward the two transverse directions (the second absent on r-z
+// grids).
+struct EdgeArrays {
+  Array1<real8>* th;
+  Array1<real8>* th_b1;
+  Array1<real8>* th_b2;
+  Array1<real8>* ts;
+  Array1<real8>* ts_b1;
+  Array1<real8>* ts_b2;
+};
+
+// Share of one element at one edge from node lo toward hi: area is the pore
+// cross-section share, len the edge length, va the velocity along the edge and
+// vb1, vb2 the transverse components.
+struct EdgeShare {
+  int4 lo;
+  real8 area;
+  real8 len;
+  real8 rho;
+  real8 sf;
+  real8 va;
+  real8 vb1;
+  real8 vb2;
+};
+
+void add_edge(Sim& s, const EdgeArrays& e, const EdgeShare& x, real8 alphl, real8 alpht, real8 kth) {
+  const auto& mcp = s.mcp;
+  const real8 v = std::sqrt(x.va * x.va + x.vb1 * x.vb1 + x.vb2 * x.vb2);
+  real8 daa = 0;
+  real8 dab1 = 0;
+  real8 dab2 = 0;
+  if (v > 0) {
+    daa = (alphl * x.va * x.va + alpht * (x.vb1 * x.vb1 + x.vb2 * x.vb2)) / v;
+    dab1 = (alphl - alpht) * x.va * x.vb1 / v;
+    dab2 = (alphl - alpht) * x.va * x.vb2 / v;
+  }
+  if (s.mcc.heat) {
+    (*e.th)(x.lo) += over(x.area * x.sf * (daa * x.rho * mcp.cpf + kth), x.len);
+    (*e.th_b1)(x.lo) += x.area * dab1 * x.rho * x.sf * mcp.cpf;
+    if (e.th_b2) (*e.th_b2)(x.lo) += x.area * dab2 * x.rho * x.sf * mcp.cpf;
+  }
+  if (s.mcc.solute) {
+    (*e.ts)(x.lo) += over((daa + mcp.dm) * x.area * x.rho * x.sf, x.len);
+    (*e.ts_b1)(x.lo) += dab1 * x.area * x.rho * x.sf;
+    if (e.ts_b2) (*e.ts_b2)(x.lo) += dab2 * x.area * x.rho * x.sf;
+  }
+}
+
+real8 mean_den(const Sim& s, int4 a, int4 b) { return 0.5 * (s.mcv.den(a) + s.mcv.den(b)); }
+real8 mean_sf(const Sim& s, int4 a, int4 b) { return s.mcb.fresur ? 0.5 * (s.mcv.frac(a) + s.mcv.frac(b)) : 1.0; }
+
+void cartesian_element(Sim& s, int4 iz, int4 i, int4 j, int4 k) {
+  const auto& mcg = s.mcg;
+  const auto& mcn = s.mcn;
+  auto& mcp = s.mcp;
+  const auto& mcv = s.mcv;
+  const real8 dx = mcn.x(i + 1) - mcn.x(i);
+  const real8 dy = mcn.y(j + 1) - mcn.y(j);
+  const real8 dz = mcn.z(k + 1) - mcn.z(k);
+  const real8 phi = mcp.poros(iz);
+  const real8 al = mcp.alphl(iz);
+  const real8 at = mcp.alpht(iz);
+  auto c = [&](int4 ii, int4 jj, int4 kk) { return mcg.cellno(ii, jj, kk); };
+
+  const EdgeArrays ex{&mcp.thx, &mcp.thxy, &mcp.thxz, &mcp.tsx, &mcp.tsxy, &mcp.tsxz};
+  for (int4 kk = k; kk <= k + 1; ++kk) {
+    for (int4 jj = j; jj <= j + 1; ++jj) {
+      const int4 lo = c(i, jj, kk);
+      const int4 hi = lo + 1;
+      if (!wet(s, lo) || !wet(s, hi)) continue;
+      const real8 vy = 0.5 * (mcv.vyy(c(i, j, kk)) + mcv.vyy(c(i + 1, j, kk)));
+      const real8 vz = 0.5 * (mcv.vzz(c(i, jj, k)) + mcv.vzz(c(i + 1, jj, k)));
+      add_edge(s, ex, {lo, phi * dy * dz / 4, dx, mean_den(s, lo, hi), mean_sf(s, lo, hi), mcv.vxx(lo), vy, vz},
+               al, at, mcp.kthx(iz));
+    }
+  }
+
+  const EdgeArrays ey{&mcp.thy, &mcp.thyx, &mcp.thyz, &mcp.tsy, &mcp.tsyx, &mcp.tsyz};
+  for (int4 kk = k; kk <= k + 1; ++kk) {
+    for (int4 ii = i; ii <= i + 1; ++ii) {
+      const int4 lo = c(ii, j, kk);
+      const int4 hi = lo + mcg.nx;
+      if (!wet(s, lo) || !wet(s, hi)) continue;
+      const real8 vx = 0.5 * (mcv.vxx(c(i, j, kk)) + mcv.vxx(c(i, j + 1, kk)));
+      const real8 vz = 0.5 * (mcv.vzz(c(ii, j, k)) + mcv.vzz(c(ii, j + 1, k)));
+      add_edge(s, ey, {lo, phi * dx * dz / 4, dy, mean_den(s, lo, hi), mean_sf(s, lo, hi), mcv.vyy(lo), vx, vz},
+               al, at, mcp.kthy(iz));
+    }
+  }
+
+  const EdgeArrays ez{&mcp.thz, &mcp.thzx, &mcp.thzy, &mcp.tsz, &mcp.tszx, &mcp.tszy};
+  for (int4 jj = j; jj <= j + 1; ++jj) {
+    for (int4 ii = i; ii <= i + 1; ++ii) {
+      const int4 lo = c(ii, jj, k);
+      const int4 hi = lo + mcg.nxy;
+      if (!full(s, lo) || !wet(s, hi)) continue;
+      const real8 vx = 0.5 * (mcv.vxx(c(i, jj, k)) + mcv.vxx(c(i, jj, k + 1)));
+      const real8 vy = 0.5 * (mcv.vyy(c(ii, j, k)) + mcv.vyy(c(ii, j, k + 1)));
+      add_edge(s, ez, {lo, phi * dx * dy / 4, dz, mean_den(s, lo, hi), 1.0, mcv.vzz(lo), vx, vy}, al, at,
+               mcp.kthz(iz));
+    }
+  }
+}
+
+// Element between radial nodes i, i + 1 and layers k, k + 1 of an r-z grid.
+void cylindrical_element(Sim& s, int4 iz, int4 i, int4 k) {
+  const auto& mcg = s.mcg;
+  const auto& mcn = s.mcn;
+  auto& mcp = s.mcp;
+  const auto& mcv = s.mcv;
+  const real8 dr = mcn.x(i + 1) - mcn.x(i);
+  const real8 dz = mcn.z(k + 1) - mcn.z(k);
+  const real8 rm = mcn.rm(i);
+  const real8 w = over(rm - mcn.x(i), dr);
+  const real8 phi = mcp.poros(iz);
+  const real8 al = mcp.alphl(iz);
+  const real8 at = mcp.alpht(iz);
+  auto c = [&](int4 ii, int4 kk) { return mcg.cellno(ii, 1, kk); };
+
+  const EdgeArrays er{&mcp.thx, &mcp.thxz, nullptr, &mcp.tsx, &mcp.tsxz, nullptr};
+  const real8 vz = (1 - w) * mcv.vzz(c(i, k)) + w * mcv.vzz(c(i + 1, k));
+  for (int4 kk = k; kk <= k + 1; ++kk) {
+    const int4 lo = c(i, kk);
+    const int4 hi = lo + 1;
+    if (!wet(s, lo) || !wet(s, hi)) continue;
+    const real8 rho = (1 - w) * mcv.den(lo) + w * mcv.den(hi);
+    const real8 sf = s.mcb.fresur ? (1 - w) * mcv.frac(lo) + w * mcv.frac(hi) : 1.0;
+    add_edge(s, er, {lo, kPi * rm * dz * phi, dr, rho, sf, mcv.vxx(lo), vz, 0}, al, at, mcp.kthx(iz));
+  }
+
+  const EdgeArrays ea{&mcp.thz, &mcp.thzx, nullptr, &mcp.tsz, &mcp.tszx, nullptr};
+  const real8 vr = 0.5 * (mcv.vxx(c(i, k)) + mcv.vxx(c(i, k + 1)));
+  const real8 inner = kPi * (rm * rm - mcn.x(i) * mcn.x(i)) * phi;
+  const real8 outer = kPi * (mcn.x(i + 1) * mcn.x(i + 1) - rm * rm) * phi;
+  for (int4 ii = i; ii <= i + 1; ++ii) {
+    const int4 lo = c(ii, k);
+    const int4 hi = lo + mcg.nxy;
+    if (!full(s, lo) || !wet(s, hi)) continue;
+    add_edge(s, ea, {lo, ii == i ? inner : outer, dz, mean_den(s, lo, hi), 1.0, mcv.vzz(lo), vr, 0}, al, at,
+             mcp.kthz(iz));
+  }
+}
+
+void dispersive_conductances(Sim& s) {
+  const auto& mcg = s.mcg;
+  for (int4 iz = 1; iz <= mcg.npmz; ++iz) {
+    for (int4 k = mcg.k1z(iz); k < mcg.k2z(iz); ++k) {
+      if (s.mcc.cylind) {
+        for (int4 i = mcg.i1z(iz); i < mcg.i2z(iz); ++i) cylindrical_element(s, iz, i, k);
+        continue;
+      }
+      for (int4 j = mcg.j1z(iz); j < mcg.j2z(iz); ++j) {
+        for (int4 i = mcg.i1z(iz); i < mcg.i2z(iz); ++i) cartesian_element(s, iz, i, j, k);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void coeff(Sim& s) {
+  clear_dispersive(s);
+  clear_fluid(s);
+  fluid_connections(s);
+  if ((s.mcc.heat || s.mcc.solute) && !s.mcc.thru) dispersive_conductances(s);
+}
 
 }  // namespace vorax
