@@ -46,15 +46,24 @@ struct Ranges {
   bool missed = false;
 };
 
+// The post-processor's search takes a table with equal ends as descending. On
+// an axis of one node that would put the node outside every box (i1 = 2,
+// i2 = 0) and flag every region of a two-dimensional grid; one node has no
+// direction, so such an axis is searched as ascending.
+vorax::HuntDirection direction_of(int4 n) {
+  return n == 1 ? vorax::HuntDirection::AscendingWhenLastNotBelowFirst
+                : vorax::HuntDirection::AscendingWhenLastAboveFirst;
+}
+
 Ranges ranges_of(const State& s, const real8 (&box)[6]) {
   const auto& mcg = s.mcg;
   const auto& mcn = s.mcn;
-  const auto dir = vorax::HuntDirection::AscendingWhenLastAboveFirst;
   Ranges r;
-  vorax::incidx(box[0], box[1], mcg.nx, mcn.x.flat(), r.i1, r.i2, r.missed, dir);
+  vorax::incidx(box[0], box[1], mcg.nx, mcn.x.flat(), r.i1, r.i2, r.missed, direction_of(mcg.nx));
   // A cylindrical grid has one plane in y, whatever the box says.
-  if (!s.mcc.cylind) vorax::incidx(box[2], box[3], mcg.ny, mcn.y.flat(), r.j1, r.j2, r.missed, dir);
-  vorax::incidx(box[4], box[5], mcg.nz, mcn.z.flat(), r.k1, r.k2, r.missed, dir);
+  if (!s.mcc.cylind)
+    vorax::incidx(box[2], box[3], mcg.ny, mcn.y.flat(), r.j1, r.j2, r.missed, direction_of(mcg.ny));
+  vorax::incidx(box[4], box[5], mcg.nz, mcn.z.flat(), r.k1, r.k2, r.missed, direction_of(mcg.nz));
   return r;
 }
 

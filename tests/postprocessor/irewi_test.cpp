@@ -19,8 +19,8 @@ using testing::scratch_of;
 // A 3x2x2 grid, coordinates 0, 10, 20 in x, 0, 10 in y and z; node
 // m = i + 3 (j - 1) + 6 (k - 1).
 struct Region {
-  explicit Region(const std::string& input, bool cylindrical = false) {
-    auto f = grid_fixture(3, 2, 2);
+  explicit Region(const std::string& input, bool cylindrical = false, int4 ny = 2, int4 nz = 2) {
+    auto f = grid_fixture(3, ny, nz);
     f.header.cylind = cylindrical;
     testing::set_grid(*run.s, f);
     run.s->scratch = scratch_of(input);
@@ -118,6 +118,16 @@ TEST(Irewi, CartesianGridMissingYIsFlagged) {
   Region r("20 20 500 900 0 10\n1 1\nEND\n");
   EXPECT_EQ(r.read(), std::vector<int4>(12, 0));
   EXPECT_TRUE(r.flagged());
+}
+
+TEST(Irewi, AxisOfOneNodeIsSelectedByABoxAroundItsCoordinate) {
+  // 3x1x1: y = 0 and z = 0 only.
+  Region r("0 10 -5 5 0 0\n2 1\nEND\n", false, 1, 1);
+  EXPECT_EQ(r.read(), (std::vector<int4>{2, 2, 0}));
+  EXPECT_FALSE(r.flagged());
+  Region off("0 10 1 5 0 0\n2 1\nEND\n", false, 1, 1);
+  EXPECT_EQ(off.read(), (std::vector<int4>{0, 0, 0}));
+  EXPECT_TRUE(off.flagged());
 }
 
 TEST(Irewi, EchoHeadingAndRegionLine) {
