@@ -36,6 +36,11 @@ constexpr FlagText kFlagTexts[] = {
               "but this is not a free surface problem"}}},
     {45, {{5, "45  - READ2 - Input water table elevation above the "
               "top of the expanded full cells in the uppermost plane"}}},
+    {46, {{5, "46  - READ2 - River segment crosses a cell whose flow b.c. "
+              "in the z direction cannot be combined with leakage"}}},
+    {47, {{5, "47  - READ2 - Number of points of the initial temperature profile "
+              "for heat conduction b.c., NZTPHC, is not from 2 to 10"}}},
+    {48, {{5, "48  - READ2 - Mass fractions W0 and W1 of the density " "function are equal"}}},
     {51, {{5, "51  - READ2 - Well x or y location outside the " "simulation region"}}},
     {52, {{5, "52  - READ2 - Well screen range outside the "
               "simulation region or within one cell or upside down completion"}}},

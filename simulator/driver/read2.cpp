@@ -11,6 +11,10 @@ void read2(Sim& s) {
   const int4 nxyz = s.mcg.nxyz;
   Read2Work w;
 
+  // Group 1 without a node in some direction (error1 has flagged it) leaves
+  // no grid to read into.
+  if (s.mcg.nx < 1 || s.mcg.ny < 1 || s.mcg.nz < 1 || nxyz < 1) return;
+
   AllocationGroup{"read2"}(s.mg2.hwt, nxyz)(w.i1z, nxyz)(w.i2z, nxyz)(w.j1z, nxyz)(w.j2z, nxyz)(w.k1z, nxyz)(
       w.k2z, nxyz);
 

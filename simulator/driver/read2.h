@@ -17,6 +17,16 @@ inline constexpr int4 kFlagGeneratedRadius = 24;  // first radius of a generated
 // Porous-media zone whose box misses the grid (an execution fault).
 inline constexpr int4 kFlagZoneLocation = 138;
 
+// Faults of the wells, river segments and initial conditions.
+inline constexpr int4 kFlagWellNumber = 51;      // well number outside 1..nx*ny (its records are read, then dropped)
+inline constexpr int4 kFlagRiverCode = 46;       // a river would change a flow-z digit other than 0 or 2
+inline constexpr int4 kFlagProfilePoints = 47;   // NZTPHC outside 2..10
+inline constexpr int4 kFlagMassFractions = 48;   // W1 = W0 in a solute run: the density law divides by 0
+inline constexpr int4 kFlagRiverLocation = 145;  // river end point off the grid (an execution fault)
+
+// Points of the initial temperature profile outside the heat-conduction cells.
+inline constexpr int4 kProfilePoints = 10;
+
 // Work storage of read2, freed when read2 returns, on every path.
 struct Read2Work {
   // Node index ranges of the porous-media zones by zone number (nxyz each),

@@ -1,8 +1,16 @@
+#include "simulator/driver/allocation.h"
 #include "simulator/driver/read2.h"
+#include "simulator/driver/rewi.h"
+#include "simulator/driver/sim.h"
 
 namespace vorax {
 
-// Placeholder until these records are built: reads nothing.
-void read2_evapotranspiration(Sim&) {}
+void read2_evapotranspiration(Sim& s) {
+  auto& mg2 = s.mg2;
+  const int4 nxyz = s.mcg.nxyz;
+  AllocationGroup{"read2"}(mg2.ulsetb, nxyz, 0.0)(mg2.ubetb, nxyz, 0.0)(mg2.uxx, nxyz, 0.0);
+  irewi(s, s.mcb.ibc, kBcEvapotranspiration, 107);
+  rewi3(s, mg2.ulsetb, mg2.ubetb, mg2.uxx, 71, 167);
+}
 
 }  // namespace vorax

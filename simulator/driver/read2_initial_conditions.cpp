@@ -1,8 +1,105 @@
+#include <algorithm>
+#include <cstddef>
+#include <ostream>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "common/format/format.h"
+#include "common/input/input.h"
+#include "simulator/driver/errors.h"
 #include "simulator/driver/read2.h"
+#include "simulator/driver/rewi.h"
+#include "simulator/driver/sim.h"
+#include "simulator/driver/unit.h"
 
 namespace vorax {
 
-// Placeholder until these records are built: reads nothing.
-void read2_initial_conditions(Sim&) {}
+namespace {
+
+constexpr std::string_view kLabelFresur = "FRESUR,[2.20]";
+constexpr std::string_view kLabelIchydp = "ICHYDP,[2.21.1]";
+constexpr std::string_view kLabelIchwt = "ICHWT,[2.21.2]";
+constexpr std::string_view kLabelPinit = "ZPINIT,PINIT,[2.21.3A]";
+constexpr std::string_view kLabelProfile = "NZTPHC,(ZTHC(I),TVZHC(I),I=1,NZTPHC),[2.21.5]";
+
+const Format kFmtLog8 = echo_format("(5X,A/5X,8L5)");
+const Format kFmtReal7 = echo_format("(5X,A/(2X,7G12.5))");
+const Format kFmtProfile = echo_format("(5X,A/5X,I5/(5X,12G10.3))");
+
+// A profile needs two points to interpolate between, and has room for ten.
+constexpr int4 kFewestProfilePoints = 2;
+
+// Record 2.21.5: the count, then as many pairs as it says, in one record.
+void read_profile(Sim& s) {
+  auto& mcb = s.mcb;
+  int4 n = mcb.nztphc;
+  std::vector<real8> pairs;
+  {
+    detail::RecordParser p(s.scratch, kLabelProfile);
+    p.read(n);
+    // Every pair the count names is read, also beyond the room of the
+    // profile, so that the next record is read in step.
+    pairs.resize(2 * static_cast<std::size_t>(std::max(n, 0)));
+    for (std::size_t i = 0; i < pairs.size() / 2; ++i) {
+      const int4 l = static_cast<int4>(i) + 1;
+      if (l <= kProfilePoints) {
+        pairs[2 * i] = mcb.zthc(l);
+        pairs[2 * i + 1] = mcb.tvzhc(l);
+      }
+    }
+    p.read(std::span<real8>(pairs));
+  }
+  write(s.io.out(Unit::Rde), kFmtProfile, kLabelProfile, n, pairs);
+
+  if (n < kFewestProfilePoints || n > kProfilePoints) flag_input_error(s.mcc, kFlagProfilePoints);
+  // Later stages never index the profile beyond its room.
+  mcb.nztphc = std::clamp(n, 0, kProfilePoints);
+  for (int4 l = 1; l <= mcb.nztphc; ++l) {
+    mcb.zthc(l) = pairs[2 * static_cast<std::size_t>(l - 1)];
+    mcb.tvzhc(l) = pairs[2 * static_cast<std::size_t>(l - 1) + 1];
+  }
+}
+
+}  // namespace
+
+void read2_initial_conditions(Sim& s) {
+  auto& mcb = s.mcb;
+  auto& mcc = s.mcc;
+  auto& mcp = s.mcp;
+  auto& mcv = s.mcv;
+  LineCursor& in = s.scratch;
+  std::ostream& rde = s.io.out(Unit::Rde);
+
+  read_record(in, kLabelFresur, mcb.fresur);
+  write(rde, kFmtLog8, kLabelFresur, mcb.fresur);
+
+  s.mg2.hwt.fill(0);
+  mcc.ichydp = false;
+  mcc.ichwt = false;
+  read_record(in, kLabelIchydp, mcc.ichydp);
+  write(rde, kFmtLog8, kLabelIchydp, mcc.ichydp);
+  if (mcb.fresur) {
+    read_record(in, kLabelIchwt, mcc.ichwt);
+    write(rde, kFmtLog8, kLabelIchwt, mcc.ichwt);
+  }
+
+  // Exactly one form of the initial pressure; the water table wins, and
+  // error2 rejects it together with a hydrostatic start.
+  if (mcc.ichwt) {
+    rewi1(s, s.mg2.hwt, 102, 94);
+  } else if (!mcc.ichydp) {
+    rewi1(s, mcv.p, 101, 93);
+  } else {
+    read_record(in, kLabelPinit, mcp.zpinit, mcp.pinit);
+    write(rde, kFmtReal7, kLabelPinit, mcp.zpinit, mcp.pinit);
+  }
+
+  if (mcc.heat) {
+    rewi1(s, mcv.t, 103, 95);
+    if (mcb.nhcbc > 0) read_profile(s);
+  }
+  if (mcc.solute) rewi1(s, mcv.c, 104, 96);
+}
 
 }  // namespace vorax

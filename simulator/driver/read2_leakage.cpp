@@ -1,8 +1,17 @@
+#include "simulator/driver/allocation.h"
 #include "simulator/driver/read2.h"
+#include "simulator/driver/rewi.h"
+#include "simulator/driver/sim.h"
 
 namespace vorax {
 
-// Placeholder until these records are built: reads nothing.
-void read2_leakage(Sim&) {}
+void read2_leakage(Sim& s) {
+  auto& mg2 = s.mg2;
+  const int4 nxyz = s.mcg.nxyz;
+  // The river segments that follow add to these and count in unrseg.
+  AllocationGroup{"read2"}(mg2.ubblb, nxyz, 0.0)(mg2.uklb, nxyz, 0.0)(mg2.uzelb, nxyz, 0.0)(mg2.unrseg, nxyz, 0);
+  irewi(s, s.mcb.ibc, kBcLeakage, 103);
+  rewi3(s, mg2.uklb, mg2.ubblb, mg2.uzelb, 31, 131);
+}
 
 }  // namespace vorax

@@ -1,8 +1,9 @@
 #include "simulator/driver/read2.h"
+#include "simulator/driver/rewi.h"
+#include "simulator/driver/sim.h"
 
 namespace vorax {
 
-// Placeholder until these records are built: reads nothing.
-void read2_specified_flux(Sim&) {}
+void read2_specified_flux(Sim& s) { irewi(s, s.mcb.ibc, kBcFlux, 102); }
 
 }  // namespace vorax

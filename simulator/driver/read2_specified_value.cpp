@@ -1,8 +1,9 @@
 #include "simulator/driver/read2.h"
+#include "simulator/driver/rewi.h"
+#include "simulator/driver/sim.h"
 
 namespace vorax {
 
-// Placeholder until these records are built: reads nothing.
-void read2_specified_value(Sim&) {}
+void read2_specified_value(Sim& s) { irewi(s, s.mcb.ibc, kBcSpecified, 101); }
 
 }  // namespace vorax
