@@ -1,0 +1,25 @@
+#include <string_view>
+
+#include "simulator/driver/read3.h"
+#include "simulator/driver/rewi.h"
+#include "simulator/driver/sim.h"
+
+namespace vorax {
+
+namespace {
+constexpr std::string_view kLabelFlags = "RDAIF,[3.7.1]";
+}  // namespace
+
+void read3_aquifer_influence(Sim& s) {
+  auto& mcc = s.mcc;
+  auto& mg3 = s.mg3;
+  read3_flag_record(s, kLabelFlags, mcc.rdaif);
+  if (!mcc.rdaif) return;
+  mcc.prtbc = true;
+  // Into the shared arrays the block allocated at its start.
+  rewi1(s, mg3.udenbc, 345, 121);
+  if (mcc.heat) rewi1(s, mg3.utbc, 343, 122);
+  if (mcc.solute) rewi1(s, mg3.ucbc, 344, 123);
+}
+
+}  // namespace vorax

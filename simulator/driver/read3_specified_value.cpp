@@ -1,0 +1,30 @@
+#include <string_view>
+
+#include "simulator/driver/read3.h"
+#include "simulator/driver/rewi.h"
+#include "simulator/driver/sim.h"
+
+namespace vorax {
+
+namespace {
+constexpr std::string_view kLabelFlags = "RDSPBC,RDSTBC,RDSCBC,[3.3.1]";
+}  // namespace
+
+void read3_specified_value(Sim& s) {
+  auto& mcc = s.mcc;
+  auto& mg3 = s.mg3;
+
+  read3_flag_record(s, kLabelFlags, mcc.rdspbc, mcc.rdstbc, mcc.rdscbc);
+  if (mcc.rdspbc || mcc.rdstbc || mcc.rdscbc) mcc.prtbc = true;
+  if (mcc.rdspbc) {
+    allocate_not_given(s, mg3.pnp);
+    rewi1(s, mg3.pnp, 301, 106);
+    // What flows in at the specified-pressure cells.
+    if (mcc.heat) rewi1(s, mg3.utbc, 313, 109);
+    if (mcc.solute) rewi1(s, mg3.ucbc, 314, 110);
+  }
+  if (mcc.rdstbc) rewi1(s, mg3.utbc, 303, 171);
+  if (mcc.rdscbc) rewi1(s, mg3.ucbc, 304, 108);
+}
+
+}  // namespace vorax
