@@ -16,6 +16,7 @@ namespace vorax {
 struct Sim;
 
 void etom1(Sim& s);
+void etom2(Sim& s);  // transient data of one period: only the entries it gave
 
 // Which entries of an array a conversion touches.
 enum class Entries {
