@@ -1,8 +1,141 @@
+#include <cmath>
+
 #include "simulator/driver/driver.h"
+#include "simulator/driver/errors.h"
+#include "simulator/driver/machine_constants.h"
+#include "simulator/driver/read3.h"
+#include "simulator/driver/sim.h"
+#include "simulator/init/bc_code.h"
 
 namespace vorax {
 
-// Placeholder until this stage is built: does nothing.
-void error3(Sim&) {}
+namespace {
+
+// Groups of the period that define no value at any of their cells.
+constexpr int4 kFlagNoSpecifiedValue = 161;
+constexpr int4 kFlagNoFlux = 162;
+constexpr int4 kFlagNoLeakage = 163;
+constexpr int4 kFlagNoEvapotranspiration = 164;
+constexpr int4 kFlagNoAquiferInfluence = 165;
+
+constexpr int4 kDatumPressure = 20;
+constexpr int4 kSurfacePressure = 40;
+
+// A period's input array that the block did not read holds no value.
+bool defined(const Array1<real8>& a, int4 m) { return a.allocated() && a(m) < machine_constants::kNotGiven; }
+bool defined_flux(const Array1<real8>& a, int4 m) {
+  return a.allocated() && std::abs(a(m)) < machine_constants::kNotGiven;
+}
+
+// One of positions first..first+2 holds the digit.
+bool triplet_has(int4 code, int first, int d) {
+  return bc_digit(code, first) == d || bc_digit(code, first + 1) == d || bc_digit(code, first + 2) == d;
+}
+bool flux_in(int4 code, int first) { return triplet_has(code, first, 2) || triplet_has(code, first, 5); }
+
+bool specified_values_defined(const Sim& s) {
+  const auto& mcc = s.mcc;
+  const auto& mg3 = s.mg3;
+  for (int4 l = 1; l <= s.mcb.nsbc; ++l) {
+    const int4 m = s.mcb.msbc(l);
+    const int4 code = s.mcb.ibc(m);
+    const bool t = mcc.heat && defined(mg3.utbc, m);
+    const bool c = mcc.solute && defined(mg3.ucbc, m);
+    if (bc_digit(code, 1) == 1 && (defined(mg3.pnp, m) || t || c)) return true;
+    if (bc_digit(code, 4) == 1 && t) return true;
+    if (bc_digit(code, 7) == 1 && c) return true;
+  }
+  return false;
+}
+
+void check_fluxes(Sim& s) {
+  auto& mcc = s.mcc;
+  const auto& mcb = s.mcb;
+  const auto& mg3 = s.mg3;
+  bool any = false;
+  for (int4 l = 1; l <= mcb.nfbc; ++l) {
+    const int4 m = mcb.mfbc(l);
+    const int4 code = mcb.ibc(m);
+    if ((flux_in(code, 1) && defined_flux(mg3.qffx, m)) ||
+        (mcc.heat && flux_in(code, 4) && defined_flux(mg3.qhfx, m)) ||
+        (mcc.solute && flux_in(code, 7) && defined_flux(mg3.qsfx, m)))
+      any = true;
+  }
+  if (!any) mcc.ierr(kFlagNoFlux) = true;
+  for (int4 l = 1; l <= mcb.nfbc; ++l) {
+    const int4 code = mcb.ibc(mcb.mfbc(l));
+    if (triplet_has(code, 1, 1) && s.mg2.qfbcv(l) != 0) mcc.ierr(70) = true;
+    if (mcc.heat && triplet_has(code, 4, 1) && mcb.qhfbc(l) != 0) mcc.ierr(71) = true;
+    if (mcc.solute && triplet_has(code, 7, 1) && mcb.qsfbc(l) != 0) mcc.ierr(72) = true;
+  }
+}
+
+bool leakage_defined(const Sim& s) {
+  const auto& mcc = s.mcc;
+  const auto& mg3 = s.mg3;
+  for (int4 l = 1; l <= s.mcb.nlbc; ++l) {
+    const int4 m = s.mcb.mlbc(l);
+    if (defined(mg3.uphilb, m) || defined(mg3.udenlb, m) || defined(mg3.uvislb, m) ||
+        (mcc.heat && defined(mg3.utbc, m)) || (mcc.solute && defined(mg3.ucbc, m)))
+      return true;
+  }
+  return false;
+}
+
+bool evapotranspiration_defined(const Sim& s) {
+  for (int4 l = 1; l <= s.mcb.netbc; ++l)
+    if (defined_flux(s.mg3.uqetb, s.mcb.metbc(l))) return true;
+  return false;
+}
+
+bool aquifer_influence_defined(const Sim& s) {
+  const auto& mcc = s.mcc;
+  const auto& mg3 = s.mg3;
+  for (int4 l = 1; l <= s.mcb.naifc; ++l) {
+    const int4 m = s.mcb.maifc(l);
+    if (defined(mg3.udenbc, m) || (mcc.heat && defined(mg3.utbc, m)) || (mcc.solute && defined(mg3.ucbc, m)))
+      return true;
+  }
+  return false;
+}
+
+void check_wells(Sim& s) {
+  auto& mcc = s.mcc;
+  const auto& mcw = s.mcw;
+  for (int4 w = 1; w <= mcw.nwel; ++w) {
+    const int4 wq = mcw.wqmeth(w);
+    // A cylindrical grid has room for one well only, on its axis.
+    if (mcc.cylind && w > 1 && wq != 0) mcc.ierr(78) = true;
+    if (mcw.pwsurs(w) != 0 && wq < kSurfacePressure) mcc.ierr(75) = true;
+    if ((wq == kDatumPressure || wq == kSurfacePressure) && std::abs(mcw.qwv(w)) > 0) mcc.ierr(76) = true;
+  }
+}
+
+// The checks of the data of the period just installed.
+void check_period(Sim& s) {
+  auto& mcc = s.mcc;
+  if (mcc.rdspbc || mcc.rdstbc || mcc.rdscbc) {
+    if (!specified_values_defined(s)) mcc.ierr(kFlagNoSpecifiedValue) = true;
+  }
+  if (mcc.rdflxq || mcc.rdflxh || mcc.rdflxs) check_fluxes(s);
+  if (mcc.rdlbc && !leakage_defined(s)) mcc.ierr(kFlagNoLeakage) = true;
+  if (mcc.rdetbc && !evapotranspiration_defined(s)) mcc.ierr(kFlagNoEvapotranspiration) = true;
+  if (mcc.rdaif && !aquifer_influence_defined(s)) mcc.ierr(kFlagNoAquiferInfluence) = true;
+  check_wells(s);
+  if (s.mcv.time >= mcc.timchg) mcc.ierr(83) = true;
+  if (mcc.dtimmn > mcc.dtimmx) mcc.ierr(84) = true;
+  if (!mcc.autots && s.mcv.deltim <= 0) mcc.ierr(kFlagFixedStepLength) = true;
+}
+
+}  // namespace
+
+void error3(Sim& s) {
+  auto& mcc = s.mcc;
+  // What a block cut short did not read is neither installed nor checked.
+  if (!period_cut_short(mcc)) check_period(s);
+  for (int4 n = 1; n <= kNumFlags; ++n)
+    if (mcc.ierr(n) && !warning_flag(n)) mcc.errexi = true;
+  if (mcc.errexi) errprt(s, 1, kNumFlags);
+}
 
 }  // namespace vorax

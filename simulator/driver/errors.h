@@ -34,6 +34,9 @@ inline void flag_execution_error(Mcc& mcc, int4 n) {
   mcc.errexe = true;
 }
 
+// Warnings, not input faults: viscosity outside its correlation (67, 68), excess bore residual flow (142).
+inline bool warning_flag(int4 n) { return n == 67 || n == 68 || n == 142; }
+
 // Whether any of the 200 flags is set.
 inline bool any_error_flag(const Mcc& mcc) {
   for (int4 n = 1; n <= kNumFlags; ++n)

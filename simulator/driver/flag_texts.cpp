@@ -60,6 +60,7 @@ constexpr FlagText kFlagTexts[] = {
     {65, {{5, "65  - READ2 - A cylindrical coordinate system "
               "has only one plane of nodes in the J-direction"}}},
     {66, {{5, "66  - READ2 - Specified zone boundary indices lie " "outside the simulation region"}}},
+    // 67, 68 and 142 are warnings (warning_flag): reported, but they make no input error.
     {67, {{5, "67  - VISCOS - Viscosity temperature or pressure out of range "
               "or pressure less than saturation pressure"}}},
     {68, {{5, "68  - INIT2 - Viscosity parameter out of range " "solute concentration over 0.25"}}},
@@ -75,6 +76,7 @@ constexpr FlagText kFlagTexts[] = {
     {83, {{5, "83  - READ3 - Time for input of next set of " "transient data is earlier than or the same as "
               "the current time"}}},
     {84, {{5, "84  - READ3 - Maximum time step selected is less " "than minimum time step selected"}}},
+    {85, {{5, "85  - READ3 - Fixed time step length is zero or negative"}}},
     {93, {{5, "93  - READ2 - Error in X,Y, or Z range for read in " "of pressure data"}}},
     {94, {{5, "94  - READ2 - Error in X,Y, or Z range for read in " "of water table elevation data"}}},
     {95, {{5, "95  - READ2 - Error in X,Y, or Z range for read in " "of temperature data"}}},
