@@ -130,6 +130,10 @@ constexpr FlagText kFlagTexts[] = {
     {141, {{5, "141 - READ2 - Error in X,Y, or Z range for read in "
                "of aquifer influence function allocation factors"}}},
     {142, {{5, "142 - WBBAL -  Wellbore excess residual flow for" " one or more wells"}}},
+    {143, {{5, "143 - INIT2 - Direction code IDIR of the renumbering of the "
+               "equations is not from 1 to 6"}}},
+    {144, {{5, "144 - INIT2 - Number of search directions NSDR kept before the "
+               "conjugate-gradient solver restarts is less than 1"}}},
     {145, {{5, "145 - READ2 - Interpolation failure for river " "location"}}},
     {146, {{5, "146 - WELLSR - Convergence failure for well " "riser calculation"}}},
     {147, {{5, "147 - WELLSR - Convergence failure for density" " in well flow calculation"}}},

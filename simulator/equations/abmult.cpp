@@ -9,11 +9,11 @@ void abmult(const Sim& s, Slice<real8> y, Slice<const real8> x) {
   const int4 nrn = s.mcs.nrn;
 
   for (int4 i = 1; i <= nrn; ++i) {
+    const real8* a = &va(1, i);
+    const int4* c = &ci(1, i);
     real8 sum = 0;
-    for (int d = 1; d <= 6; ++d) {
-      const int4 c = ci(d, i);
-      if (c >= 1) sum += va(d, i) * x(c - nrn);
-    }
+    for (int d = 0; d < 6; ++d)
+      if (c[d] >= 1) sum += a[d] * x(c[d] - nrn);
     y(i) = sum;
   }
 }

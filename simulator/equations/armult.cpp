@@ -10,12 +10,11 @@ void armult(const Sim& s, Slice<real8> y, Slice<const real8> x) {
   const int4 nbn = s.mcs.nbn;
 
   for (int4 ib = 1; ib <= nbn; ++ib) {
-    const int4 b = nrn + ib;
+    const real8* a = &va(1, nrn + ib);
+    const int4* c = &ci(1, nrn + ib);
     real8 sum = 0;
-    for (int d = 1; d <= 6; ++d) {
-      const int4 c = ci(d, b);
-      if (c >= 1) sum += va(d, b) * x(c);
-    }
+    for (int d = 0; d < 6; ++d)
+      if (c[d] >= 1) sum += a[d] * x(c[d]);
     y(ib) = sum;
   }
 }

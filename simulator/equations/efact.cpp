@@ -21,9 +21,7 @@ bool efact(Sim& s, int4 n, Slice<const int4> ipenv, Slice<real8> envl, Slice<rea
       const Slice<const int4> block = ipenv.sub(o - w, w + 1);
       el1slv(w, block, envl, envu.sub(first, w));
       elslv(w, block, envu, diag.sub(o - w, w), envl.sub(first, w));
-      real8 sum = 0;
-      for (int4 m = first; m < first + w; ++m) sum += envl(m) * envu(m);
-      d -= sum;
+      d -= dot_product(envl.sub(first, w), envu.sub(first, w));
     }
     if (!(d > 0)) {
       flag_execution_error(s.mcc, kFlagSolverPivot);

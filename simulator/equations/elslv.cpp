@@ -16,9 +16,7 @@ void elslv(int4 n, Slice<const int4> ipenv, Slice<const real8> envl, Slice<const
     const int4 end = ipenv(i + 1);
     const int4 w = std::min(end - ipenv(i), i - 1);
     if (w > 0 && i - w <= last) {
-      real8 sum = 0;
-      for (int4 j = 0; j < w; ++j) sum += envl(end - w + j) * b(i - w + j);
-      x -= sum;
+      x -= dot_product(envl.sub(end - w, w), b.sub(i - w, w));
     }
     if (std::abs(x) > 0) {
       b(i) = x / diag(i);

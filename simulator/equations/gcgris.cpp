@@ -23,25 +23,9 @@ constexpr std::string_view kReport2 = " Relative residual: ";
 constexpr real8 kTimeMatchFactor = 1.0000000000001;
 constexpr real8 kTimeMatchTolerance = 1e-6;
 
-real8 dot(Slice<const real8> a, Slice<const real8> b, int4 n) {
-  real8 sum = 0;
-  for (int4 i = 1; i <= n; ++i) sum += a(i) * b(i);
-  return sum;
-}
+real8 dot(Slice<const real8> a, Slice<const real8> b, int4 n) { return dot_product(a.sub(1, n), b.sub(1, n)); }
 
 real8 norm(Slice<const real8> a, int4 n) { return std::sqrt(dot(a, a, n)); }
-
-// (w, a) and (a, a) in one pass; (a, a) comes out exactly as dot(a, a, n).
-void dot2(Slice<const real8> w, Slice<const real8> a, int4 n, real8& wa, real8& aa) {
-  real8 s1 = 0;
-  real8 s2 = 0;
-  for (int4 i = 1; i <= n; ++i) {
-    s1 += w(i) * a(i);
-    s2 += a(i) * a(i);
-  }
-  wa = s1;
-  aa = s2;
-}
 
 // y = R x without forming R: red is red-length scratch, tmp black-length
 // scratch; y may be red.
@@ -155,14 +139,13 @@ void gcgris(Sim& s, Array2<real8>& ap, Array2<real8>& bbp, Array2<real8>& ra, Ar
       rmult(s, w, q, w, z);
       // p(l+1) = q - sum of beta_K p_K, beta_K = (R q, R p_K) / (R p_K, R p_K),
       // which keeps R p(l+1) orthogonal to every R p_K of the cycle.
+      // (R p_K, R p_K) is computed again rather than kept: the same sum of the
+      // same column gives the same value, and nothing is stored per call.
       const Slice<real8> pn = column(bbp, l + 1);
-      real8 wa = 0;
-      real8 aa = 0;
-      dot2(w, al, nbn, wa, aa);
-      vpsv(pn, q, pl, -(wa / aa), nbn);
+      vpsv(pn, q, pl, -(dot(w, al, nbn) / den), nbn);
       for (int4 k = 0; k < l; ++k) {
-        dot2(w, column(ap, k), nbn, wa, aa);
-        vpsv(pn, pn, column(bbp, k), -(wa / aa), nbn);
+        const Slice<real8> ak = column(ap, k);
+        vpsv(pn, pn, column(bbp, k), -(dot(w, ak, nbn) / dot(ak, ak, nbn)), nbn);
       }
     }
   }

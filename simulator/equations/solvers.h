@@ -52,6 +52,25 @@ class Slice {
   int4 n_ = 0;
 };
 
+// Sum of a(j) b(j) over the common length, in four interleaved partial sums:
+// the envelope products run over hundreds of entries, and a single running
+// sum would wait on every addition.
+inline real8 dot_product(Slice<const real8> a, Slice<const real8> b) {
+  const real8* x = a.data();
+  const real8* y = b.data();
+  const int4 n = a.size() < b.size() ? a.size() : b.size();
+  real8 s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+  int4 j = 0;
+  for (; j + 4 <= n; j += 4) {
+    s0 += x[j] * y[j];
+    s1 += x[j + 1] * y[j + 1];
+    s2 += x[j + 2] * y[j + 2];
+    s3 += x[j + 3] * y[j + 3];
+  }
+  for (; j < n; ++j) s0 += x[j] * y[j];
+  return (s0 + s1) + (s2 + s3);
+}
+
 // All of a one-dimensional array; (1) is its first element.
 template <class T>
 Slice<T> slice(Array1<T>& a) {

@@ -1,0 +1,309 @@
+// The two linear solvers on a steady 7-point system: conductances spread
+// log-normally over two decades, specified values on the faces x = 0 and
+// x = L (through extra conductances to fixed outside values), no storage.
+// Each solve starts from the assembled matrix; restoring it is not timed.
+//
+// For scale, a plain incomplete-Cholesky conjugate gradient in natural order
+// on the same matrix, run to the residual the restarted solver reaches.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "simulator/driver/sim.h"
+#include "simulator/driver/unit.h"
+#include "simulator/equations/solver_tables.h"
+#include "simulator/equations/solvers.h"
+
+namespace vorax {
+namespace {
+
+struct Problem {
+  std::istringstream in;
+  std::ostringstream out;
+  std::unique_ptr<Sim> s;
+  Array2<real8> node_a;  // the rows by natural node (7, n), as mcm.va holds them
+  Array1<real8> node_b;
+};
+
+void assemble(Problem& p, int4 nx, int4 ny, int4 nz) {
+  const int4 n = nx * ny * nz;
+  const int4 nxy = nx * ny;
+  std::mt19937 rng(42);
+  std::normal_distribution<real8> lognormal(0.0, 1.15);
+  Array2<real8> tf;  // conductances of the +x, +y, +z faces of each node
+  tf.allocate(3, n);
+  for (int4 m = 1; m <= n; ++m)
+    for (int a = 1; a <= 3; ++a) tf(a, m) = std::exp(lognormal(rng));
+  p.node_a.allocate(7, n);
+  p.node_b.allocate(n);
+  for (int4 k = 1; k <= nz; ++k)
+    for (int4 j = 1; j <= ny; ++j)
+      for (int4 i = 1; i <= nx; ++i) {
+        const int4 m = i + nx * (j - 1) + nxy * (k - 1);
+        const real8 t[7] = {0,
+                            k > 1 ? tf(3, m - nxy) : 0,
+                            j > 1 ? tf(2, m - nx) : 0,
+                            i > 1 ? tf(1, m - 1) : 0,
+                            i < nx ? tf(1, m) : 0,
+                            j < ny ? tf(2, m) : 0,
+                            k < nz ? tf(3, m) : 0};
+        real8 diag = 0;
+        for (int d = 1; d <= 6; ++d) {
+          p.node_a(d, m) = -t[d];
+          diag += t[d];
+        }
+        // Specified values 1 at x = 0 and 0 at x = L, half a cell outside.
+        real8 b = 0;
+        if (i == 1) {
+          diag += 2 * tf(1, m);
+          b += 2 * tf(1, m);
+        }
+        if (i == nx) diag += 2 * tf(1, m);
+        p.node_a(7, m) = diag;
+        p.node_b(m) = b;
+      }
+}
+
+std::unique_ptr<Problem> make_problem(int4 n1, int4 method, bool milu, int4 nsdr) {
+  auto p = std::make_unique<Problem>();
+  p->s = std::make_unique<Sim>(Terminal{p->in, p->out});
+  Sim& s = *p->s;
+  auto& mcg = s.mcg;
+  auto& mcs = s.mcs;
+  mcg.nx = mcg.ny = mcg.nz = n1;
+  mcg.nxy = n1 * n1;
+  mcg.nxyz = mcg.nxy * n1;
+  mcg.nxyzh = (mcg.nxyz + mcg.nxyz % 2) / 2;
+  const int4 n = mcg.nxyz;
+  mcs.ind.allocate(n);
+  mcs.mrno.allocate(n);
+  mcs.mord.allocate(n);
+  mcs.ci.allocate(6, n);
+  mcs.cir.allocate(19, mcg.nxyzh);
+  mcs.cirh.allocate(10, mcg.nxyzh);
+  mcs.cirl.allocate(10, mcg.nxyzh);
+  if (method == 1) mcs.ipenv.allocate(mcg.nxyzh + 2);
+  mcs.idir = 1;
+  reordr(s, method);
+  mcs.nsdr = nsdr;
+  mcs.milu = milu;
+  mcs.epsslv = 1e-8;
+  mcs.maxit2 = 10000;
+  s.mcc.prislm = -1;  // the report line carries the iteration count
+  s.mcc.timchg = 1e30;
+  s.mcm.va.allocate(7, n);
+  s.mcm.rhs.allocate(n);
+  auto& w = s.mcs2;
+  const int4 nrn = mcs.nrn;
+  const int4 nbn = mcs.nbn;
+  if (method == 1) {
+    w.diagra.allocate(nbn);
+    w.envlra.allocate(mcs.ipenv(nbn + 1));
+    w.envura.allocate(mcs.ipenv(nbn + 1));
+  } else {
+    w.ap.allocate({1, nrn}, {0, nsdr});
+    w.bbp.allocate({1, nbn}, {0, nsdr});
+    w.ra.allocate(19, nbn);
+    w.rr.allocate(nrn);
+    w.sss.allocate(nbn);
+    w.xx.allocate(n);
+    w.ww.allocate(nrn);
+    w.zz.allocate(nbn);
+    w.sumfil.allocate(nbn);
+  }
+  s.io.open_memory(Unit::Out);
+  s.io.open_memory(Unit::Clog);
+  assemble(*p, n1, n1, n1);
+  return p;
+}
+
+// The assembled rows into the solver's rows.
+void reload(Problem& p) {
+  Sim& s = *p.s;
+  for (int4 m = 1; m <= s.mcg.nxyz; ++m) {
+    const int4 r = s.mcs.mrno(m);
+    for (int d = 1; d <= 7; ++d) s.mcm.va(d, r) = p.node_a(d, m);
+    s.mcm.rhs(r) = p.node_b(m);
+  }
+}
+
+int4 last_count(const Problem& p) {
+  const std::string t = p.out.str();
+  const std::string key = "No. of solver iterations:";
+  const std::size_t at = t.rfind(key);
+  return at == std::string::npos ? 0 : std::stoi(t.substr(at + key.size(), 4));
+}
+
+// y = A x by natural node; offsets of the six neighbours.
+void natural_product(const Problem& p, const int4 off[7], const Array1<real8>& x, Array1<real8>& y) {
+  const int4 n = static_cast<int4>(x.size());
+  for (int4 m = 1; m <= n; ++m) {
+    real8 sum = p.node_a(7, m) * x(m);
+    for (int d = 1; d <= 6; ++d)
+      if (p.node_a(d, m) != 0) sum += p.node_a(d, m) * x(m + off[d]);
+    y(m) = sum;
+  }
+}
+
+real8 residual_by_node(const Problem& p, const int4 off[7]) {
+  const Sim& s = *p.s;
+  const int4 n = s.mcg.nxyz;
+  Array1<real8> x, y;
+  x.allocate(n);
+  y.allocate(n);
+  for (int4 m = 1; m <= n; ++m) x(m) = s.mcm.rhs(s.mcs.mrno(m));
+  natural_product(p, off, x, y);
+  real8 sum = 0;
+  for (int4 m = 1; m <= n; ++m) sum += (y(m) - p.node_b(m)) * (y(m) - p.node_b(m));
+  return std::sqrt(sum);
+}
+
+void BM_Direct(benchmark::State& state) {
+  auto p = make_problem(static_cast<int4>(state.range(0)), 1, false, 1);
+  Sim& s = *p->s;
+  for (auto _ : state) {
+    state.PauseTiming();
+    reload(*p);
+    state.ResumeTiming();
+    tfrds(s, s.mcs2.diagra, s.mcs2.envlra, s.mcs2.envura);
+    benchmark::DoNotOptimize(s.mcm.rhs.data());
+  }
+  if (s.mcc.errexe) state.SkipWithError("pivot failure");
+  state.counters["cells"] = static_cast<double>(s.mcg.nxyz);
+  state.counters["envelope"] = static_cast<double>(s.mcs.ipenv(s.mcs.nbn + 1) - 1);
+}
+
+void BM_Iterative(benchmark::State& state) {
+  auto p = make_problem(static_cast<int4>(state.range(0)), static_cast<int4>(state.range(1)), state.range(2) != 0,
+                        static_cast<int4>(state.range(3)));
+  Sim& s = *p->s;
+  for (auto _ : state) {
+    state.PauseTiming();
+    reload(*p);
+    p->out.str("");
+    state.ResumeTiming();
+    auto& w = s.mcs2;
+    gcgris(s, w.ap, w.bbp, w.ra, w.rr, w.sss, w.xx, w.ww, w.zz, w.sumfil);
+    benchmark::DoNotOptimize(s.mcm.rhs.data());
+  }
+  if (s.mcc.errexe) state.SkipWithError("iteration limit");
+  const int4 n1 = s.mcg.nx;
+  const int4 off[7] = {0, -n1 * n1, -n1, -1, 1, n1, n1 * n1};
+  const int4 its = last_count(*p);
+  state.counters["cells"] = static_cast<double>(s.mcg.nxyz);
+  state.counters["iterations"] = its;
+  state.counters["per_iteration"] = benchmark::Counter(
+      static_cast<double>(its), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["residual"] = residual_by_node(*p, off);
+}
+
+// Incomplete Cholesky without fill, natural order, stopped at the residual
+// that the restarted solver with method 5, MILU and 5 directions reaches.
+void BM_NaturalIccg(benchmark::State& state) {
+  const int4 n1 = static_cast<int4>(state.range(0));
+  auto p = make_problem(n1, 5, true, 5);
+  const int4 off[7] = {0, -n1 * n1, -n1, -1, 1, n1, n1 * n1};
+  reload(*p);
+  auto& w = p->s->mcs2;
+  gcgris(*p->s, w.ap, w.bbp, w.ra, w.rr, w.sss, w.xx, w.ww, w.zz, w.sumfil);
+  const real8 target = residual_by_node(*p, off);
+
+  const int4 n = p->s->mcg.nxyz;
+  Array1<real8> d, x, r, z, q, ap;
+  for (Array1<real8>* a : {&d, &x, &r, &z, &q, &ap}) a->allocate(n);
+  int4 its = 0;
+  for (auto _ : state) {
+    for (int4 m = 1; m <= n; ++m) {
+      real8 v = p->node_a(7, m);
+      for (int dd = 1; dd <= 3; ++dd)
+        if (p->node_a(dd, m) != 0) v -= p->node_a(dd, m) * p->node_a(dd, m) / d(m + off[dd]);
+      d(m) = v;
+    }
+    auto precondition = [&] {
+      for (int4 m = 1; m <= n; ++m) {
+        real8 v = r(m);
+        for (int dd = 1; dd <= 3; ++dd)
+          if (p->node_a(dd, m) != 0) v -= p->node_a(dd, m) * z(m + off[dd]);
+        z(m) = v / d(m);
+      }
+      for (int4 m = n; m >= 1; --m) {
+        real8 v = 0;
+        for (int dd = 4; dd <= 6; ++dd)
+          if (p->node_a(dd, m) != 0) v += p->node_a(dd, m) * z(m + off[dd]);
+        z(m) -= v / d(m);
+      }
+    };
+    x.fill(0);
+    for (int4 m = 1; m <= n; ++m) r(m) = p->node_b(m);
+    precondition();
+    for (int4 m = 1; m <= n; ++m) q(m) = z(m);
+    real8 rz = dot_product(slice(r), slice(z));
+    its = 0;
+    while (std::sqrt(dot_product(slice(r), slice(r))) > target && its < 10000) {
+      ++its;
+      natural_product(*p, off, q, ap);
+      const real8 alpha = rz / dot_product(slice(q), slice(ap));
+      for (int4 m = 1; m <= n; ++m) {
+        x(m) += alpha * q(m);
+        r(m) -= alpha * ap(m);
+      }
+      precondition();
+      const real8 rz1 = dot_product(slice(r), slice(z));
+      for (int4 m = 1; m <= n; ++m) q(m) = z(m) + (rz1 / rz) * q(m);
+      rz = rz1;
+    }
+    benchmark::DoNotOptimize(x.data());
+  }
+  state.counters["cells"] = static_cast<double>(n);
+  state.counters["iterations"] = its;
+  state.counters["per_iteration"] = benchmark::Counter(
+      static_cast<double>(its), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["residual"] = target;
+}
+
+// One product with R as the iteration forms it, and the two triangular solves.
+void BM_Kernels(benchmark::State& state) {
+  auto p = make_problem(static_cast<int4>(state.range(0)), static_cast<int4>(state.range(1)), true, 5);
+  Sim& s = *p->s;
+  auto& w = s.mcs2;
+  reload(*p);
+  w.ra.fill(0);
+  formr(s, w.ra);
+  rfactm(s, w.ra, w.sumfil);
+  for (int4 i = 1; i <= s.mcs.nbn; ++i) w.sss(i) = 1.0 / i;
+  const Slice<real8> red = column(w.ap, 0);
+  const int4 which = static_cast<int4>(state.range(2));
+  for (auto _ : state) {
+    switch (which) {
+      case 0: abmult(s, red, slice(w.sss)); break;
+      case 1: armult(s, slice(w.zz), red); break;
+      case 2: dbmult(s, slice(w.zz), slice(w.sss)); break;
+      case 3: lsolv(s, w.ra, slice(w.sss), slice(w.ww)); break;
+      default: usolv(s, slice(w.zz), w.ra, slice(w.ww)); break;
+    }
+    benchmark::ClobberMemory();
+  }
+}
+
+BENCHMARK(BM_Direct)->Arg(20)->Arg(30)->Arg(40)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Iterative)
+    ->ArgsProduct({{60}, {3, 5}, {0, 1}, {5}})
+    ->Args({60, 5, 1, 1})
+    ->Args({60, 5, 1, 20})
+    ->Args({100, 3, 1, 5})
+    ->Args({100, 5, 1, 5})
+    ->ArgNames({"n", "method", "milu", "nsdr"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NaturalIccg)->Arg(60)->Arg(100)->ArgName("n")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Kernels)
+    ->ArgsProduct({{60}, {5}, {0, 1, 2, 3, 4}})
+    ->ArgNames({"n", "method", "kernel"})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vorax
