@@ -23,6 +23,8 @@ void crsdsp(Sim& s, int4 a, real8& solute, real8& heat);
 void solve_heat_conduction_grid(Sim& s, int4 g, real8 dt, bool response, Array1<real8>& x);
 void timestep(Sim& s);
 void iter(Sim& s);
+// Cartesian wells' datum pressures after a flow solve, wellbore the pass's well-bore count; true when settled.
+bool correct_datum_pressures(Sim& s, int4 wellbore);
 void sumcal(Sim& s);
 
 }  // namespace vorax

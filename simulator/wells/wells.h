@@ -7,5 +7,6 @@ struct Sim;
 
 void wellsc(Sim& s);  // cylindrical single well
 void wellsr(Sim& s);  // Cartesian wells
+void wbcflo(Sim& s);  // cylindrical well: layer flows after each flow solve
 
 }  // namespace vorax

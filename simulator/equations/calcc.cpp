@@ -1,0 +1,178 @@
+#include <algorithm>
+
+#include "simulator/driver/sim.h"
+#include "simulator/equations/assembly.h"
+
+namespace vorax {
+
+namespace {
+
+// Saturated-fraction estimate of a free-surface cell at the new level and its
+// derivatives by the cell's pressure (ab) and by that of the cell below (aa).
+struct FreeSurface {
+  real8 f = 0;
+  real8 ab = 0;
+  real8 aa = 0;
+};
+
+// The water table within the cell's upper half, from the cell's own pressure.
+// Without a layer above there is no room above the node for the table.
+FreeSurface one_cell(const CalccCell& a, real8 rhon, real8 gz, real8 epsfs, bool layer_above) {
+  FreeSurface fs;
+  const real8 dz = a.zkp - a.zk;
+  if (a.p > 0 && layer_above) {
+    fs.ab = 2 / (a.den * gz * dz);
+    fs.f = 2 * (a.p + a.dp) / (gz * rhon * dz);
+  } else if (a.p > 0) {
+    fs.f = 1;
+  } else {
+    fs.f = epsfs;
+  }
+  return fs;
+}
+
+// The water table where the pressure line through the cell and the cell below
+// crosses zero; span is the height the fraction is measured over, e the
+// factor of the derivatives and d2 the extra divisor of case five.
+FreeSurface two_cell(const CalccCell& a, real8 span, real8 e, real8 d2, real8 epsfs) {
+  FreeSurface fs;
+  // Equal pressures give no gradient to place the table by: no derivative,
+  // and the fraction stays that of level n.
+  const real8 dpl = a.p - a.pb;
+  if (dpl != 0) {
+    const real8 d = dpl * dpl * d2;
+    fs.ab = e * a.pb / d;
+    fs.aa = -e * a.p / d;
+  }
+  const real8 pn = a.p + a.dp;
+  const real8 pnb = a.pb + a.dpb;
+  if (pnb != pn) {
+    const real8 z0 = (a.zk * pnb - a.zkm * pn) / (pnb - pn);
+    fs.f = std::max(epsfs, (2 * z0 - a.zkm - a.zk) / span);
+  } else {
+    fs.f = a.frac;
+  }
+  return fs;
+}
+
+}  // namespace
+
+void calcc(Sim& s, const CalccCell& a) {
+  auto& mcm = s.mcm;
+  const auto& mcc = s.mcc;
+  const auto& mcp = s.mcp;
+  const real8 theta = mcp.fdtmth;
+  const real8 lambda = mcp.declam;
+  const real8 cpf = mcp.cpf;
+  const real8 deltim = s.mcv.deltim;
+
+  const real8 rhon = a.den + mcp.denp * a.dp + mcp.dent * a.dt + mcp.denc * a.dc;
+  const real8 S = a.pv / deltim;
+  const real8 V = (a.pv + a.pvk) / deltim;
+  const real8 P = a.pmcv / deltim;
+  const real8 cn = a.c + a.dc;
+  const real8 X = cpf * S * a.t;
+  mcm.efp = 0;
+  mcm.esp = 0;
+
+  const bool free_surface_cell =
+      s.mcb.fresur && (a.k == s.mcg.nz || a.frac < 1 || (a.frac == 1 && a.fraca == 0));
+  if (!free_surface_cell) {
+    mcm.cfp = 0;
+    mcm.csp = 0;
+    if (mcc.solute) {
+      const real8 tl = theta * lambda;
+      mcm.c11 = (mcp.denc * a.c + rhon) * V + (a.den + mcp.denc * cn) * tl * (a.pv + a.pvk);
+      mcm.c12 = mcp.dent * a.c * V + tl * mcp.dent * cn * (a.pv + a.pvk);
+      mcm.c13 = rhon * cn * P + a.c * mcp.denp * V + tl * ((a.pv + a.pvk) * mcp.denp + a.pmcv * rhon) * cn;
+      if (a.ieq == 3) return;
+    }
+    if (mcc.heat) {
+      mcm.c21 = mcp.denc * X;
+      mcm.c22 = S * rhon * cpf + a.pmhv / deltim + mcp.dent * X;
+      mcm.c23 = (cpf * rhon * P - a.pmchv / deltim) * (a.t + a.dt) + X * mcp.denp;
+      mcm.c24 = 0;
+    }
+    mcm.c31 = mcp.denc * S;
+    mcm.c32 = mcp.dent * S;
+    mcm.c33 = rhon * P + mcp.denp * S;
+  } else {
+    const real8 gz = mcp.gz;
+    const real8 epsfs = mcc.epsfs;
+    const bool layer_above = a.k < s.mcg.nz;
+    FreeSurface fs;
+    if (a.k == 1) {
+      fs = one_cell(a, rhon, gz, epsfs, layer_above);
+    } else if (a.k == s.mcg.nz) {
+      fs = two_cell(a, a.zk - a.zkm, 2, 1, epsfs);
+    } else if (a.ibcb == -1) {
+      fs = one_cell(a, rhon, gz, epsfs, layer_above);
+    } else if (a.ibca == -1) {
+      fs = two_cell(a, a.zk - a.zkm, 2, 1, epsfs);
+    } else {
+      fs = two_cell(a, a.zkp - a.zkm, 2 * (a.zk - a.zkm), a.zkp - a.zkm, epsfs);
+    }
+    // Free-surface cells weight the decay with 1 - theta.
+    const real8 lam1 = (1 - theta) * lambda;
+    if (mcc.solute && a.ieq == 3) {
+      mcm.cfp = 0;
+      mcm.c12 = 0;
+      mcm.c13 = fs.ab * rhon * a.c * V;
+      mcm.csp = rhon * a.c * fs.aa * V;
+      mcm.c11 = (a.frac * a.c * mcp.denc + rhon * fs.f) * V + lam1 * (a.pv + a.pvk) * fs.f * (mcp.denc * a.c + a.den);
+      return;
+    }
+    if (mcc.solute) {
+      const real8 big_lambda = lam1 * (a.pv + a.pvk);
+      mcm.c11 = a.frac * big_lambda * (mcp.denc * a.c + a.den) + (a.c * a.frac * mcp.denc + fs.f * rhon) * V;
+      const real8 v = V * rhon + big_lambda * a.den;
+      mcm.c13 = fs.ab * v * a.c;
+      mcm.csp = v * fs.aa * a.c;
+      mcm.c12 = 0;
+    } else {
+      mcm.csp = 0;
+    }
+    mcm.c33 = fs.ab * rhon * S;
+    mcm.cfp = rhon * fs.aa * S;
+    mcm.c32 = 0;
+    mcm.c31 = a.frac * mcp.denc * S;
+  }
+
+  // Gauss elimination of the capacitance coupling.
+  mcm.c34 = 0;
+  if (mcc.svbc) {
+    mcm.c35 = 0;
+    return;
+  }
+  if (!mcc.gausel) {
+    mcm.c35 = 0;
+    return;
+  }
+  if (mcc.heat && mcc.solute) {
+    const real8 r = mcm.c21 / mcm.c11;
+    mcm.c22 -= mcm.c12 * r;
+    mcm.c23 -= mcm.c13 * r;
+    mcm.c24 = -r;
+  }
+  if (a.ieq != 1) {
+    mcm.c34 = 0;
+    mcm.c35 = 0;
+    return;
+  }
+  if (mcc.solute) {
+    const real8 r = mcm.c31 / mcm.c11;
+    mcm.c32 -= mcm.c12 * r;
+    mcm.c33 -= mcm.c13 * r;
+    mcm.c34 = -r;
+  }
+  if (!mcc.heat) {
+    mcm.c35 = 0;
+    return;
+  }
+  const real8 r2 = mcm.c32 / mcm.c22;
+  mcm.c33 -= mcm.c23 * r2;
+  mcm.c34 -= mcm.c24 * r2;
+  mcm.c35 = -r2;
+}
+
+}  // namespace vorax

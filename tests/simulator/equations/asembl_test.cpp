@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "simulator/equations/assembly.h"
+#include "tests/simulator/equations/assembly_fixture.h"
+
+namespace vorax {
+namespace {
+
+using test::AssemblySetup;
+using test::make_assembly_sim;
+
+// Sum over the rows of the coefficients that multiply the change of node q.
+real8 column_sum(const Sim& s, int4 q) {
+  const auto& mcs = s.mcs;
+  real8 sum = s.mcm.va(7, mcs.mrno(q));
+  for (int4 m = 1; m <= s.mcg.nxyz; ++m)
+    for (int d = 1; d <= 6; ++d)
+      if (std::abs(mcs.cin(d, m)) == q) sum += s.mcm.va(d, mcs.mrno(m));
+  return sum;
+}
+
+void fill(Array1<real8>& a, std::mt19937& rng, real8 lo, real8 hi) {
+  std::uniform_real_distribution<real8> u(lo, hi);
+  for (int4 m = a.lbound(); m <= a.ubound(); ++m) a(m) = u(rng);
+}
+
+TEST(Asembl, InactiveCellGetsIdentityRowInEveryEquation) {
+  auto t = make_assembly_sim({.g = {}, .heat = true, .solute = true});
+  Sim& s = t->s;
+  const int4 off = 2;
+  s.mcb.ibc(off) = -1;
+  test::build_cin(s);
+  test::set_conductances(s, 2e-9, 3e-9, 5e-9, 4.0, 1e-6);
+  std::mt19937 rng(7);
+  fill(s.mcm.rf, rng, -1, 1);
+  fill(s.mcm.rh, rng, -1, 1);
+  fill(s.mcm.rs, rng, -1, 1);
+  fill(s.mcv.dp, rng, -100, 100);
+  fill(s.mcv.dt, rng, -1, 1);
+  fill(s.mcv.dc, rng, -0.01, 0.01);
+  s.mcv.dp(0) = s.mcv.dt(0) = s.mcv.dc(0) = 0;
+  for (int4 ieq = 1; ieq <= 3; ++ieq) {
+    SCOPED_TRACE(ieq);
+    s.mcc.ieq = ieq;
+    asembl(s);
+    const int4 r = s.mcs.mrno(off);
+    for (int d = 1; d <= 6; ++d) EXPECT_EQ(s.mcm.va(d, r), 0);
+    EXPECT_EQ(s.mcm.va(7, r), 1);
+    EXPECT_EQ(s.mcm.rhs(r), 0);
+    // Its neighbours do not couple to it: cell 1 (its i-1) and 3 (i+1), 5 (j+1), 8 (k+1).
+    EXPECT_EQ(s.mcm.va(4, s.mcs.mrno(1)), 0);
+    EXPECT_EQ(s.mcm.va(3, s.mcs.mrno(3)), 0);
+    EXPECT_EQ(s.mcm.va(2, s.mcs.mrno(5)), 0);
+    EXPECT_EQ(s.mcm.va(1, s.mcs.mrno(8)), 0);
+  }
+}
+
+// Corner cells of the 3x2x2 grid: the faces beyond the grid stay 0 and add
+// nothing to the diagonal.
+TEST(Asembl, MissingNeighboursLeaveTheirPositionsZero) {
+  auto t = make_assembly_sim({});
+  Sim& s = t->s;
+  const real8 tfx = 2e-9;
+  const real8 tfy = 3e-9;
+  const real8 tfz = 5e-9;
+  test::set_conductances(s, tfx, tfy, tfz);
+  s.mcm.rf(1) = 0.25;
+  s.mcm.rf(12) = -0.5;
+  s.mcc.ieq = 1;
+  asembl(s);
+  const real8 dt = s.mcv.deltim;
+  struct Corner {
+    int4 m;
+    std::vector<real8> off;  // positions 1..6
+  };
+  const Corner corners[] = {{1, {0, 0, 0, -tfx, -tfy, -tfz}}, {12, {-tfz, -tfy, -tfx, 0, 0, 0}}};
+  for (const Corner& c : corners) {
+    SCOPED_TRACE(c.m);
+    const int4 r = s.mcs.mrno(c.m);
+    for (int d = 1; d <= 6; ++d) EXPECT_DOUBLE_EQ(s.mcm.va(d, r), c.off[d - 1]) << d;
+    const real8 c33 = s.mcv.den(c.m) * 1e-7 / dt + s.mcp.denp * 50 / dt;
+    EXPECT_DOUBLE_EQ(s.mcm.va(7, r), c33 + tfx + tfy + tfz);
+    EXPECT_DOUBLE_EQ(s.mcm.rhs(r), s.mcm.rf(c.m));
+  }
+}
+
+// fdsmth = 0: the face value of the coupled mass fraction is the lower cell's
+// for a flow of 0 or more and the upper cell's for a negative one; read back
+// from the flow equation's coefficient tf (1 + c34 C) theta at both cells.
+TEST(Asembl, UpstreamFaceValueIncludesZeroFlowAsForward) {
+  struct Case {
+    real8 s;
+    bool lower;
+  };
+  const Case cases[] = {{1e-3, true}, {0.0, true}, {-1e-3, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.s);
+    auto t = make_assembly_sim({.g = {2, 1, 1}, .solute = true});
+    Sim& s = t->s;
+    s.mcp.denc = 700;
+    s.mcv.c(1) = 0.1;
+    s.mcv.dc(1) = 0.01;
+    s.mcv.c(2) = 0.3;
+    s.mcv.dc(2) = 0.02;
+    const real8 tf = 4e-9;
+    test::set_conductances(s, tf, 0, 0);
+    s.mcv.sxx(1) = k.s;
+    s.mcc.ieq = 1;
+    asembl(s);
+    const real8 want = k.lower ? 0.11 : 0.32;
+    const real8 from_lower = (-s.mcm.va(4, s.mcs.mrno(1)) / tf - 1) / s.mcm.cc34(1);
+    const real8 from_upper = (-s.mcm.va(3, s.mcs.mrno(2)) / tf - 1) / s.mcm.cc34(2);
+    EXPECT_NEAR(from_lower, want, 1e-9);
+    EXPECT_NEAR(from_upper, want, 1e-9);
+  }
+}
+
+// A closed box without storage, elimination off: every row is transport only,
+// so each change appears with coefficients that sum to zero over the rows and
+// the right-hand sides (the transport of the latest changes) sum to zero.
+TEST(Asembl, TransportIsConservedOnAClosedBox) {
+  auto t = make_assembly_sim({.g = {}, .heat = true, .solute = true});
+  Sim& s = t->s;
+  auto& mcp = s.mcp;
+  auto& mcv = s.mcv;
+  s.mcc.gausel = false;
+  s.mcb.ibc(5) = -1;
+  test::build_cin(s);
+  mcp.fdsmth = 0.3;
+  mcp.fdtmth = 0.7;
+  mcp.dent = -0.3;
+  mcp.denc = 600;
+  for (Array1<real8>* a : {&mcp.pv, &mcp.pvk, &mcp.pmcv, &mcp.pmhv, &mcp.pmchv}) a->fill(0);
+  std::mt19937 rng(11);
+  for (Array1<real8>* a : {&mcp.tfx, &mcp.tfy, &mcp.tfz}) fill(*a, rng, 1e-9, 5e-9);
+  for (Array1<real8>* a : {&mcp.thx, &mcp.thy, &mcp.thz}) fill(*a, rng, 1, 5);
+  for (Array1<real8>* a : {&mcp.tsx, &mcp.tsy, &mcp.tsz}) fill(*a, rng, 1e-7, 5e-7);
+  for (Array1<real8>* a : {&mcv.sxx, &mcv.syy, &mcv.szz}) fill(*a, rng, -1e-3, 1e-3);
+  fill(mcv.t, rng, 10, 30);
+  fill(mcv.c, rng, 0, 0.1);
+  for (int4 m = 1; m <= s.mcg.nxyz; ++m) mcv.eh(m) = mcp.cpf * mcv.t(m);
+  fill(mcv.dp, rng, -500, 500);
+  fill(mcv.dt, rng, -2, 2);
+  fill(mcv.dc, rng, -0.01, 0.01);
+  mcv.dp(0) = mcv.dt(0) = mcv.dc(0) = 0;
+  const real8 scale[] = {0, 5e-9, 5 + 4180 * 1e-3, 5e-7 + 1e-3};
+  for (int4 ieq = 1; ieq <= 3; ++ieq) {
+    SCOPED_TRACE(ieq);
+    s.mcc.ieq = ieq;
+    asembl(s);
+    real8 rhs = 0;
+    for (int4 q = 1; q <= s.mcg.nxyz; ++q) {
+      if (s.mcb.ibc(q) == -1) continue;
+      EXPECT_NEAR(column_sum(s, q), 0, 1e-12 * scale[ieq]) << q;
+      rhs += s.mcm.rhs(s.mcs.mrno(q));
+    }
+    EXPECT_NEAR(rhs, 0, 1e-12 * scale[ieq] * 1e3);
+    // The box is not trivial: some right-hand side carries transport.
+    if (ieq > 1) {
+      EXPECT_GT(std::abs(s.mcm.rhs(s.mcs.mrno(1))), 1e-9);
+    }
+  }
+}
+
+struct CalccTest : ::testing::Test {
+  void SetUp() override {
+    t = make_assembly_sim({.g = {}, .heat = true, .solute = true});
+    Sim& s = t->s;
+    s.mcp.dent = -0.3;
+    s.mcp.denc = 700;
+    s.mcp.declam = 1e-8;
+    s.mcp.fdtmth = 0.6;
+    cell.c = 0.05;
+    cell.dc = 0.002;
+    cell.den = 1035;
+    cell.dp = 300;
+    cell.dt = 0.4;
+    cell.frac = 1;
+    cell.fraca = 1;
+    cell.k = 1;
+    cell.p = 49000;
+    cell.pmchv = 0.02;
+    cell.pmcv = 1e-7;
+    cell.pmhv = 2e6;
+    cell.pv = 50;
+    cell.pvk = 3;
+    cell.t = 20;
+    cell.zk = 0;
+    cell.zkp = 5;
+  }
+  Sim& sim() { return t->s; }
+  std::unique_ptr<test::TestSim> t;
+  CalccCell cell;
+};
+
+TEST_F(CalccTest, FlowStorageOfARegularCell) {
+  Sim& s = sim();
+  s.mcc.heat = false;
+  s.mcc.solute = false;
+  s.mcp.dent = 0;
+  s.mcp.denc = 0;
+  calcc(s, cell);
+  const real8 dt = s.mcv.deltim;
+  const real8 rhon = 1035 + s.mcp.denp * 300;
+  EXPECT_DOUBLE_EQ(s.mcm.c33, rhon * 1e-7 / dt + s.mcp.denp * 50 / dt);
+  EXPECT_EQ(s.mcm.c34, 0);
+  EXPECT_EQ(s.mcm.c35, 0);
+  EXPECT_EQ(s.mcm.cfp, 0);
+}
+
+// The elimination coefficients remove the mass-fraction and temperature
+// changes from the combined flow row flow + c34 solute + c35 heat, and the
+// mass-fraction change from heat + c24 solute.
+TEST_F(CalccTest, EliminationRemovesTheCouplingOfTheChanges) {
+  Sim& s = sim();
+  s.mcc.gausel = false;
+  calcc(s, cell);
+  const Mcm raw = s.mcm;
+  s.mcc.gausel = true;
+  calcc(s, cell);
+  const Mcm& e = s.mcm;
+  ASSERT_NE(e.c34, 0);
+  ASSERT_NE(e.c35, 0);
+  const real8 tol = 1e-12;
+  EXPECT_NEAR(raw.c31 + e.c34 * raw.c11 + e.c35 * raw.c21, 0, tol * std::abs(raw.c31));
+  EXPECT_NEAR(raw.c32 + e.c34 * raw.c12 + e.c35 * raw.c22, 0, tol * std::abs(raw.c35 * raw.c22 + raw.c32));
+  EXPECT_NEAR(raw.c33 + e.c34 * raw.c13 + e.c35 * raw.c23, e.c33, tol * std::abs(e.c33));
+
+  cell.ieq = 2;
+  calcc(s, cell);
+  EXPECT_NEAR(raw.c21 + s.mcm.c24 * raw.c11, 0, tol * std::abs(raw.c21));
+  EXPECT_NEAR(raw.c22 + s.mcm.c24 * raw.c12, s.mcm.c22, tol * std::abs(s.mcm.c22));
+  EXPECT_EQ(s.mcm.c34, 0);
+  EXPECT_EQ(s.mcm.c35, 0);
+}
+
+TEST_F(CalccTest, SpecifiedValueCellIsNotEliminated) {
+  Sim& s = sim();
+  s.mcc.gausel = false;
+  calcc(s, cell);
+  const real8 storage = s.mcm.c33;
+  s.mcc.gausel = true;
+  s.mcc.svbc = true;
+  calcc(s, cell);
+  EXPECT_EQ(s.mcm.c34, 0);
+  EXPECT_EQ(s.mcm.c35, 0);
+  EXPECT_EQ(s.mcm.c33, storage);
+}
+
+// The water table of a top-layer cell from the pressure line through it and
+// the cell below, with frac 1 too; and equal pressures, which give that line
+// no zero, leave finite coefficients.
+TEST_F(CalccTest, FreeSurfaceTopCell) {
+  Sim& s = sim();
+  s.mcc.heat = false;
+  s.mcc.gausel = false;
+  s.mcb.fresur = true;
+  s.mcp.dent = 0;
+  s.mcp.declam = 0;
+  cell.dt = 0;
+  cell.k = 2;
+  cell.zk = 5;
+  cell.zkm = 0;
+  cell.zkp = 0;
+  cell.fraca = 0;
+  cell.ibcb = 0;
+  cell.p = 2000;
+  cell.dp = 0;
+  cell.pb = 51000;
+  cell.dpb = 0;
+  calcc(s, cell);
+  const real8 rhon = cell.den + s.mcp.denc * cell.dc;
+  const real8 S = cell.pv / s.mcv.deltim;
+  const real8 d = (cell.p - cell.pb) * (cell.p - cell.pb);
+  EXPECT_DOUBLE_EQ(s.mcm.c33, 2 * cell.pb / d * rhon * S);
+  EXPECT_DOUBLE_EQ(s.mcm.cfp, rhon * (-2 * cell.p / d) * S);
+  EXPECT_DOUBLE_EQ(s.mcm.c31, s.mcp.denc * S);
+
+  cell.pb = cell.p;
+  cell.frac = 0.4;
+  calcc(s, cell);
+  EXPECT_EQ(s.mcm.c33, 0);
+  EXPECT_EQ(s.mcm.cfp, 0);
+  EXPECT_EQ(s.mcm.csp, 0);
+  // With no decay c11 = (c frac denc + f rhon) V: the fraction stays frac.
+  const real8 V = (cell.pv + cell.pvk) / s.mcv.deltim;
+  const real8 f = (s.mcm.c11 / V - cell.c * cell.frac * s.mcp.denc) / rhon;
+  EXPECT_NEAR(f, 0.4, 1e-12);
+  for (real8 v : {s.mcm.c11, s.mcm.c13, s.mcm.c31, s.mcm.c33}) EXPECT_TRUE(std::isfinite(v));
+}
+
+}  // namespace
+}  // namespace vorax
