@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "simulator/driver/unit.h"
@@ -183,6 +184,36 @@ TEST(Iter, SoluteWithoutEliminationClosesTheFluidBalance) {
   const real8 residual = fluid_balance(s, scale);
   EXPECT_GT(scale, 1);
   EXPECT_NEAR(residual, 0, 1e-9 * scale);
+}
+
+// The "Equation no." lines of the terminal as (equation, pass) pairs.
+std::vector<std::pair<int, int>> solves(const std::string& term) {
+  std::vector<std::pair<int, int>> v;
+  const std::string eq = "Equation no.";
+  const std::string it = "Iteration no.";
+  for (std::size_t at = term.find(eq); at != std::string::npos; at = term.find(eq, at + 1)) {
+    const std::size_t i = term.find(it, at);
+    v.emplace_back(std::stoi(term.substr(at + eq.size(), 2)), std::stoi(term.substr(i + it.size(), 2)));
+  }
+  return v;
+}
+
+// Heat settles in the first pass, solute not, the density test fails: flow
+// and solute again within the pass; the test then holds, and the next pass
+// begins with the solute equation, after which it holds at once.
+TEST(Iter, SubPassThenANewPassFromTheLastEquation) {
+  auto t = box({.g = {}, .heat = true, .solute = true}, 100100100, 1000, 5, 0.01);
+  Sim& s = t->s;
+  s.mcp.dent = -0.3;
+  s.mcp.denc = 700;
+  s.mcc.toldnt = 1;
+  s.mcc.toldnc = 1e-6;
+  s.mcc.tolden = 5e-3;  // below the first pass's 1.5e-3 + 7e-3, above what follows
+  iter(s);
+  ASSERT_FALSE(s.mcc.errexe);
+  const std::vector<std::pair<int, int>> want = {{1, 1}, {2, 1}, {3, 1}, {1, 1}, {3, 1}, {3, 2}};
+  EXPECT_EQ(solves(terminal(*t)), want) << terminal(*t);
+  EXPECT_EQ(s.mcc.itrn, 2);
 }
 
 // Heat and solute where heat settles at once and solute never does: the flow
