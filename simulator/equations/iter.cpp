@@ -49,7 +49,7 @@ void announce_solve(Sim& s) {
 void solve(Sim& s) {
   asembl(s);
   aplbci(s);
-  if (s.mcc.errexe) return;
+  if (s.mcc.errexe) return;  // a failed enthalpy lookup leaves nothing worth solving
   auto& w = s.mcs2;
   switch (s.mcc.slmeth) {
     case 1:
@@ -117,9 +117,10 @@ void fail_well_bore_limit(Sim& s) {
   mcc.errexe = true;
 }
 
-// The saved flow rows of the specified-value cells hold no storage terms of
-// the temperature and mass-fraction changes when the elimination leaves these
-// cells out; they are added from the latest changes.
+// With elimination, the saved flow rows of the specified-value cells (which
+// it leaves out) hold no storage of the temperature and mass-fraction
+// changes; it is added from the latest changes. Without elimination the
+// assembled rows hold it already.
 void add_storage_of_changes(Sim& s) {
   auto& mcm = s.mcm;
   const auto& mcb = s.mcb;
