@@ -1,6 +1,7 @@
 #include <cassert>
 #include <cmath>
 #include <span>
+#include <string_view>
 
 #include "common/format/format.h"
 #include "simulator/driver/errors.h"

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cctype>
-#include <sstream>
+#include <cmath>
 #include <string>
 #include <vector>
 
