@@ -137,6 +137,10 @@ constexpr FlagText kFlagTexts[] = {
     {145, {{5, "145 - READ2 - Interpolation failure for river " "location"}}},
     {146, {{5, "146 - WELLSR - Convergence failure for well " "riser calculation"}}},
     {147, {{5, "147 - WELLSR - Convergence failure for density" " in well flow calculation"}}},
+    {148, {{5, "148 - INIT2 - Well screen, bore diameter or cell area "
+               "without extent; well index set to zero"}}},
+    {149, {{5, "149 - INIT2 - Leakage or river bed thickness is zero or less"}}},
+    {150, {{5, "150 - INIT2 - Coincident nodes of the heat-conduction grid outside the region"}}},
     {151, {{5, "151 - READ2 - Error in X,Y, or Z range for read in "
                "of heat conduction b.c. thermal diffusivity"}}},
     {152, {{5, "152 - READ2 - Error in X,Y, or Z range for read in "

@@ -17,6 +17,9 @@ struct Sim;
 inline constexpr int4 kFlagEnthalpy = 134;          // enthalpy outside the tables (an execution fault)
 inline constexpr int4 kFlagPorosity = 135;          // a zone's porosity is zero or less
 inline constexpr int4 kFlagCoincidentNodes = 136;   // two neighbouring node planes coincide
+inline constexpr int4 kFlagDegenerateWell = 148;    // well screen, bore or cell area without extent: well index 0
+inline constexpr int4 kFlagBedThickness = 149;      // leakage or river bed thickness zero or less
+inline constexpr int4 kFlagHeatConductionNodes = 150;  // two nodes of the outer heat-conduction grid coincide
 
 // Work arrays of init2 (nxyz each), released when it returns. Entry m belongs
 // to the face between node m and its +x, +y, +z neighbour.
@@ -43,6 +46,12 @@ void init2_faces(Sim& s, Init2Work& w);
 void init2_wells(Sim& s, Init2Work& w);
 // The cell lists of the six boundary-condition types.
 void init2_bc_lists(Sim& s, Init2Work& w);
+void init2_sbc_list(Sim& s, Array1<int4>& mbcw);  // specified-value cells; mbcw: node-number work list (nxyz)
+void init2_flux_list(Sim& s, const Init2Work& w, Array1<int4>& mbcw);  // flux cells, free-surface part last
+void init2_leakage_list(Sim& s, const Init2Work& w, Array1<int4>& mbcw);  // leakage cells, river part last
+void init2_et_list(Sim& s, const Init2Work& w, Array1<int4>& mbcw);  // evapotranspiration cells
+void init2_aquifer_list(Sim& s, Array1<int4>& mbcw);  // aquifer-influence cells and function constants
+void init2_hc_list(Sim& s, const Init2Work& w, Array1<int4>& mbcw);  // heat-conduction cells and grid rows
 // Neighbour table, density tolerances, solver orderings and matrix arrays.
 void init2_solver_tables(Sim& s);
 // Initial conditions of time zero; false when an enthalpy lookup failed and
@@ -54,6 +63,13 @@ void init2_amounts(Sim& s);
 // The exit of a failed enthalpy lookup: the calculation-log line naming
 // `what`, flag 134 and the execution-error flag.
 void init2_enthalpy_failure(Sim& s, std::string_view what);
+
+// Entry m of an input array, or 0 where a group 2 that ended early left the
+// array unallocated or short.
+template <class T>
+inline T entry_or_zero(const Array1<T>& a, int4 m) {
+  return a.allocated() && m >= a.lbound() && m <= a.ubound() ? a(m) : T{};
+}
 
 // Node index box of porous-media zone iz cut to the grid, so that a zone read
 // with faulty indices (0, beyond the grid, reversed) never reaches outside an

@@ -1,0 +1,42 @@
+#include "simulator/driver/allocation.h"
+#include "simulator/driver/sim.h"
+#include "simulator/init/bc_code.h"
+#include "simulator/init/init2.h"
+
+namespace vorax {
+
+namespace {
+
+// A 1 in a flow or heat position, or in the solute x position, names a
+// specified value; the solute y and z positions never do.
+bool specified_value_cell(int4 code) {
+  for (int p = 1; p <= 7; ++p)
+    if (bc_digit(code, p) == 1) return true;
+  return false;
+}
+
+}  // namespace
+
+// Which of pressure, temperature and mass fraction a cell holds is read again
+// from its code where needed; the list keeps only the node.
+void init2_sbc_list(Sim& s, Array1<int4>& mbcw) {
+  auto& mcb = s.mcb;
+  auto& mcm = s.mcm;
+  const auto& ibc = mcb.ibc;
+  int4 n = 0;
+  for (int4 m = 1; m <= s.mcg.nxyz; ++m) {
+    if (ibc(m) == -1 || !specified_value_cell(ibc(m))) continue;
+    mbcw(++n) = m;
+  }
+  mcb.nsbc = n;
+
+  // Every array starts at 0, the saved matrix rows too.
+  AllocationGroup g{"init2, number 5"};
+  g(mcb.msbc, n)(mcb.fracnp, n)(mcb.qfsbc, n)(mcb.qhsbc, n)(mcb.qssbc, n);
+  g(mcb.sfsb, n)(mcb.sfvsb, n)(mcb.shsb, n)(mcb.sssb, n)(mcb.csbc, n)(mcb.psbc, n)(mcb.tsbc, n);
+  g(mcb.ccfsb, n)(mcb.ccfvsb, n)(mcb.cchsb, n)(mcb.ccssb, n);
+  g(mcm.vafsbc, 7, n)(mcm.rhfsbc, n)(mcm.vahsbc, 7, n)(mcm.rhhsbc, n)(mcm.vassbc, 7, n)(mcm.rhssbc, n);
+  for (int4 l = 1; l <= n; ++l) mcb.msbc(l) = mbcw(l);
+}
+
+}  // namespace vorax
