@@ -320,6 +320,7 @@ void closef(Sim& s) {
     if (s.mcv.nmapr >= 1)
       to_out_and_log(s, kFmtCount, dotted(s.mcch, "Number of map records written ", 70), s.mcv.nmapr);
     if (s.mcc.chkptd) write_checkpoint_report(s);
+    errprt(s, kFirstFlag, kLastFlag);  // the warnings of a run that ended normally, once
     dispose_of_files(s, close);
     if (s.mcc.restrt)
       release_restart(s);

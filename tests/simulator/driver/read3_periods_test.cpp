@@ -82,6 +82,31 @@ TEST_F(Example3, TwoPeriodsAndThruEndTheRunNormallyWithEachPeriodEchoed) {
   EXPECT_TRUE(std::equal(tail.begin(), tail.end(), rde.end() - static_cast<std::ptrdiff_t>(tail.size())));
 }
 
+// A warning raised during the steps (viscosity outside its correlation) does
+// not stop the run at the next period: the run ends normally and the report
+// is printed once, at the end.
+TEST_F(Example3, AWarningIsReportedOnceAtTheNormalEnd) {
+  fs::copy_file(kSource / "examples" / "ex3.dat", "case.dat");
+  test::TestSim t{testing::read_file(kSource / "tests" / "cases" / "two_periods" / "answers")};
+  Sim& s = t.s;
+  Stages st = default_stages();
+  st.timestep = [](Sim& s) { ++s.mcv.itime; };
+  st.iter = [](Sim& s) { s.mcc.ierr(67) = true; };
+  st.sumcal = [](Sim& s) { s.mcv.time = s.mcc.timchg; };
+  EXPECT_EQ(run(s, st), kStatusNormal);
+  const std::string text =
+      "     67  - VISCOS - Viscosity temperature or pressure out of range or pressure less than saturation pressure";
+  const std::vector<std::string> terminal = lines_without_trailing_blanks(t.terminal_out.str());
+  ASSERT_GE(terminal.size(), 2u);
+  EXPECT_EQ(std::count(terminal.begin(), terminal.end(), text), 1);
+  EXPECT_EQ(terminal[terminal.size() - 2], text);
+  EXPECT_EQ(terminal.back(), " Simulation completed");
+  EXPECT_EQ(s.mcv.time, 30 * 86400.0);  // both periods ran
+  const std::vector<std::string> clog = lines_without_trailing_blanks(testing::read_file("Clog.run1"));
+  EXPECT_EQ(matching(clog, "The Following Errors Were Detected").size(), 1u);
+  EXPECT_EQ(std::count(clog.begin(), clog.end(), text), 1);
+}
+
 // Two periods and THRU over specified-pressure cells 1, 4, 7 and two wells:
 // the second period names cell 4 and well 2 only; everything else keeps what
 // the first period gave it.
