@@ -2,11 +2,15 @@
 // single cells and the lists read back as vectors. Header only.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "common/array/array.h"
 #include "common/array/types.h"
 #include "simulator/driver/sim.h"
+#include "simulator/init/init2.h"
+#include "tests/simulator/support/box_input.h"
+#include "tests/simulator/support/init2_sections.h"
 
 namespace vorax::test {
 
@@ -44,5 +48,26 @@ inline void allocate_bc_input(Sim& s, int4 nhcn = 3) {
   s.mcb.tvzhc.allocate(10, 0.0);
   s.mcb.zthc.allocate(10, 0.0);
 }
+
+// A box (by default 3 x 3 x 3 at 1 m spacing, one zone) with the per-cell
+// input of the lists allocated and every count 0. A test sets codes, input
+// and counts, runs the geometry of init2 (faces, or build which runs it
+// when not yet done) and then the lists.
+struct ListBox {
+  explicit ListBox(const Box& b = {}, const std::vector<ZoneSpec>& zones = {}) : t(make_box_input(b)) {
+    if (!zones.empty()) set_zones(t->s, zones);
+    allocate_bc_input(t->s);
+  }
+  Sim& s() { return t->s; }
+  int4 node(int4 i, int4 j, int4 k) const { return t->s.mcg.cellno(i, j, k); }
+  void code(int4 i, int4 j, int4 k, int4 c) { set_code(t->s, i, j, k, c); }
+  Init2Work& faces() {
+    if (!w) w = run_to_faces(t->s);
+    return *w;
+  }
+  void build() { init2_bc_lists(t->s, faces()); }
+  std::unique_ptr<TestSim> t;
+  std::unique_ptr<Init2Work> w;
+};
 
 }  // namespace vorax::test
