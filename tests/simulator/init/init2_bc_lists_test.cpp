@@ -247,21 +247,23 @@ std::string file_text(const std::string& path) {
   return text.str();
 }
 
-TEST(Init2BcLists, ExampleOneHasNoBoundaryCellsAndNoWells) {
-  const std::string input = file_text(std::string(VORAX_EXAMPLES_DIR) + "/ex1.dat");
-  ASSERT_FALSE(input.empty());
-  ReadModel r(input);
-  Sim& s = r.s();
-  ASSERT_FALSE(s.mcc.errexi);
-  init2(s);
-  const Mcb& mcb = s.mcb;
-  for (const ListType& type : kTypes) {
-    EXPECT_EQ(mcb.*type.count, 0) << type.name;
-    EXPECT_FALSE((mcb.*type.list).allocated()) << type.name;
+TEST(Init2BcLists, ExamplesOneAndThreeHaveNoBoundaryCellsAndNoWells) {
+  for (const char* example : {"ex1.dat", "ex3.dat"}) {
+    const std::string input = file_text(std::string(VORAX_EXAMPLES_DIR) + "/" + example);
+    ASSERT_FALSE(input.empty()) << example;
+    ReadModel r(input);
+    Sim& s = r.s();
+    ASSERT_FALSE(s.mcc.errexi) << example;
+    init2(s);
+    const Mcb& mcb = s.mcb;
+    for (const ListType& type : kTypes) {
+      EXPECT_EQ(mcb.*type.count, 0) << example << " " << type.name;
+      EXPECT_FALSE((mcb.*type.list).allocated()) << example << " " << type.name;
+    }
+    EXPECT_EQ(s.mcw.nwel, 0) << example;
+    EXPECT_FALSE(s.mcw.wi.allocated()) << example;
+    EXPECT_FALSE(s.mcc.errexi) << example;
   }
-  EXPECT_EQ(s.mcw.nwel, 0);
-  EXPECT_FALSE(s.mcw.wi.allocated());
-  EXPECT_FALSE(s.mcc.errexi);
 }
 
 // Groups 1 and 2 of a 3 x 2 x 2 model with heat and solute (nodes at x 0, 10,
@@ -345,6 +347,65 @@ TEST(Init2BcLists, AModelReadThroughGroupTwoGetsItsCellsCountedAndItsWellIndices
     EXPECT_NEAR(mcw.wi(k), 0.5 * g * 0.5 * perm * 5, 1e-12 * mcw.wi(k)) << k;
     EXPECT_NEAR(mcw.wi(2 + k), 0.5 * g * 1.0 * perm * 5, 1e-12 * mcw.wi(2 + k)) << k;
   }
+  for (int4 n : {20, 137, kFlagDegenerateWell, kFlagBedThickness, kFlagHeatConductionNodes})
+    EXPECT_FALSE(s.mcc.ierr(n)) << n;
+}
+
+// Example 2: nodes at x 0, 100, .., 400, y 0, 100, 200, z 0, 10, 20 m, node
+// m = i + 5 (j - 1) + 15 (k - 1); three zones.
+TEST(Init2BcLists, ExampleTwoRecountsItsCellsAndIndexesItsWell) {
+  ReadModel r(file_text(std::string(VORAX_EXAMPLES_DIR) + "/ex2.dat"));
+  Sim& s = r.s();
+  init2(s);
+  const Mcb& mcb = s.mcb;
+  auto nodes = [](std::initializer_list<int4> l) { return std::vector<int4>(l); };
+  // The left face.
+  EXPECT_EQ(first(mcb.msbc, mcb.nsbc), nodes({1, 6, 11, 16, 21, 26, 31, 36, 41}));
+  // Top cells at x = 100 with a flux in z, exposing 100 m by 50, 100, 50 m.
+  EXPECT_EQ(first(mcb.mfbc, mcb.nfbc), nodes({32, 37, 42}));
+  EXPECT_EQ(mcb.lnz2, 4);
+  EXPECT_EQ(first(s.mcg.arzfbc, mcb.nfbc), (std::vector<real8>{5000, 10000, 5000}));
+  // Leakage at x = 200, then the river along x = 300.
+  EXPECT_EQ(first(mcb.mlbc, mcb.nlbc), nodes({33, 38, 43, 34, 39, 44}));
+  EXPECT_EQ(mcb.lnz3, 4);
+  EXPECT_EQ(first(mcb.nlseg, mcb.nlbc), (std::vector<int4>{1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(first(mcb.zelbc, mcb.nlbc), (std::vector<real8>{21, 21, 21, 19, 19, 19}));
+  const std::vector<real8> k = first(mcb.klbc, mcb.nlbc);
+  const real8 want[] = {5000e-13, 10000e-13, 5000e-13, 5000e-13, 10000e-13, 5000e-13};
+  for (int4 l = 0; l < 6; ++l) EXPECT_DOUBLE_EQ(k[l], want[l]) << l;
+  // Evapotranspiration at x = 400.
+  EXPECT_EQ(first(mcb.metbc, mcb.netbc), nodes({35, 40, 45}));
+  EXPECT_EQ(first(s.mcg.arzetb, mcb.netbc), (std::vector<real8>{2500, 5000, 2500}));
+  // Aquifer influence on the right face of the lower zone: the high x faces of
+  // zone 2 (kxx 5e-12) below z = 10 and of zone 3 (2e-13) above, 250 m^2 per
+  // element corner.
+  EXPECT_EQ(first(mcb.maifc, mcb.naifc), nodes({5, 10, 15, 20, 25, 30}));
+  const real8 w[] = {1.25e-9, 2.5e-9, 1.25e-9, 1.25e-9 + 5e-11, 2.5e-9 + 1e-10, 1.25e-9 + 5e-11};
+  const real8 total = w[0] + w[1] + w[2] + w[3] + w[4] + w[5];
+  const real8 capacity = (0.2 * 4.4e-10 + 1e-9) * 1e8;
+  for (int4 l = 1; l <= 6; ++l) {
+    EXPECT_DOUBLE_EQ(s.mg2.uvaifc(mcb.maifc(l)), w[l - 1] / total) << l;
+    EXPECT_DOUBLE_EQ(mcb.vaifc(l), capacity * w[l - 1] / total) << l;
+  }
+  // Heat conduction on the bottom from x = 100 on; its grid at 0, 1 and 5 m.
+  EXPECT_EQ(first(mcb.mhcbc, mcb.nhcbc), nodes({2, 3, 4, 5, 7, 8, 9, 10, 12, 13, 14, 15}));
+  EXPECT_EQ(first(mcb.a1hc, 3), (std::vector<real8>{0, 2.0 / 5, 0}));
+  EXPECT_EQ(first(mcb.a3hc, 3), (std::vector<real8>{0, 2.0 / 20, 0}));
+
+  // The well at node column (3, 2) in zone 1 (kxx = kyy = 1e-12), screened
+  // over the three layers, in a cell of 100 x 100 m.
+  constexpr real8 kPi = 3.1415926535898, kTwoPi = 6.2831853071796;
+  const real8 r2 = 4 * 100 * 100 / (kPi * 0.2 * 0.2);
+  const real8 g = kTwoPi * (r2 - 1) / (0.5 * (1 - r2 + r2 * std::log(r2)));
+  const auto& mcw = s.mcw;
+  EXPECT_EQ(mcw.iw(1), 3);
+  EXPECT_EQ(mcw.jw(1), 2);
+  EXPECT_EQ(mcw.lcbw(1), 1);
+  EXPECT_EQ(mcw.lctw(1), 3);
+  EXPECT_EQ(mcw.wfrac(1), 1.0);
+  EXPECT_DOUBLE_EQ(mcw.wi(1), 0.5 * g * 1e-12 * 10);
+  EXPECT_DOUBLE_EQ(mcw.wi(2), 0.5 * g * (10 * 1e-12 + 10 * 1e-12));
+  EXPECT_DOUBLE_EQ(mcw.wi(3), 0.5 * g * 1e-12 * 10);
   for (int4 n : {20, 137, kFlagDegenerateWell, kFlagBedThickness, kFlagHeatConductionNodes})
     EXPECT_FALSE(s.mcc.ierr(n)) << n;
 }
