@@ -96,7 +96,9 @@ TEST(Init2, SoundBoxRunsWithoutMessages) {
   EXPECT_FALSE(s.mcc.errexi);
   EXPECT_FALSE(s.mcc.errexe);
   EXPECT_TRUE(s.mcp.tx.allocated());
-  EXPECT_DOUBLE_EQ(s.mcp.pv(s.mcg.cellno(2, 2, 2)), 0.2);
+  // The element pore volume 0.2, moved from the reference pressure to the initial one.
+  const int4 m = s.mcg.cellno(2, 2, 2);
+  EXPECT_DOUBLE_EQ(s.mcp.pv(m) - s.mcp.pmcv(m) * (s.mcv.p(m) - s.mcp.p0), 0.2);
 }
 
 TEST(Init2, InputFaultsOfTheGeometryAreReportedWithTheirTexts) {
