@@ -167,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, Read2InitialProfile,
                                            ProfileCase{11, true, 10}, ProfileCase{-2, true, 0}));
 
 TEST(Read2Initial, TheProfileIsEchoedCountFirstThenThePairs) {
-  auto t = sim_with_initial("F\nT\n5. 0.\n" + kAll + "20. 1\nEND\n7 0. 20. 1. 19. 2. 18. 3. 17. 4. 16. 5. 15. 6. 14.\n");
+  auto t = sim_with_initial("F\nT\n5. 0.\n" + kAll + "20. 1\nEND\n" +
+                            "7 0. 20. 1. 19. 2. 18. 3. 17. 4. 16. 5. 15. 6. 14.\n");
   Sim& s = t->s;
   s.mcc.heat = true;
   s.mcb.nhcbc = 1;
