@@ -1,0 +1,363 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "simulator/driver/unit.h"
+#include "simulator/equations/equations.h"
+#include "simulator/equations/fluid_properties.h"
+#include "tests/simulator/support/bc_lists.h"
+#include "tests/simulator/support/face_data.h"
+#include "tests/simulator/support/tiny_sim.h"
+
+namespace vorax {
+namespace {
+
+constexpr int4 kFlagNoReduction = 170;
+constexpr int4 kFlagEnthalpy = 134;
+constexpr real8 kTarget = 1e4;  // Pa
+
+// The tiny 3x2x2 grid with its volumes, automatic steps in the third step
+// of a period, a step of 100 s at time 1000 s.
+std::unique_ptr<test::TestSim> make(bool heat = false, bool solute = false) {
+  auto t = test::make_tiny_sim();
+  Sim& s = t->s;
+  s.mcc.heat = heat;
+  s.mcc.solute = solute;
+  test::set_face_data(s);
+  s.io.open_memory(Unit::Clog);
+  auto& mcc = s.mcc;
+  mcc.autots = true;
+  mcc.jtime = 3;
+  mcc.dptas = kTarget;
+  mcc.dttas = 5;
+  mcc.dctas = 0.01;
+  mcc.dtimmn = 10;
+  mcc.dtimmx = 1e6;
+  s.mcv.deltim = 100;
+  s.mcv.time = 1000;
+  s.mcv.itime = 7;
+  if (heat) {
+    for (int4 m = 1; m <= s.mcg.nxyz; ++m) {
+      bool flag = false;
+      s.mcv.eh(m) = ehoftp(s, s.mcv.t(m), s.mcv.p(m), flag);
+    }
+  }
+  return t;
+}
+
+std::string terminal(const test::TestSim& t) { return t.terminal_out.str(); }
+std::string clog(const Sim& s) { return s.io.memory_text(Unit::Clog); }
+
+TEST(Sumcal, RejectsAChangeAboveOneAndAHalfTargets) {
+  struct Row {
+    const char* what;
+    real8 dp, dt, dc;
+    bool rejected;
+  };
+  const real8 above = std::nextafter(1.5 * kTarget, 1e300);
+  const Row rows[] = {
+      {"pressure at 1.5 targets", 1.5 * kTarget, 0, 0, false},
+      {"pressure above", above, 0, 0, true},
+      {"pressure below, negative", -above, 0, 0, true},
+      {"temperature at 1.5 targets", 0, 7.5, 0, false},
+      {"temperature above", 0, 7.6, 0, true},
+      {"mass fraction above", 0, 0, 0.0151, true},
+  };
+  for (const Row& r : rows) {
+    auto t = make(true, true);
+    Sim& s = t->s;
+    const real8 p5 = s.mcv.p(5);
+    s.mcv.dp(5) = r.dp;
+    s.mcv.dt(5) = r.dt;
+    s.mcv.dc(5) = r.dc;
+    sumcal(s);
+    EXPECT_EQ(s.mcc.tsfail, r.rejected) << r.what;
+    if (r.rejected) {
+      EXPECT_EQ(s.mcv.time, 1000) << r.what;
+      EXPECT_EQ(s.mcv.p(5), p5) << r.what;
+      EXPECT_EQ(s.mcv.itime, 6) << r.what;
+      EXPECT_EQ(s.mcc.ntsfal, 1) << r.what;
+    } else {
+      EXPECT_EQ(s.mcv.time, 1100) << r.what;
+      EXPECT_EQ(s.mcv.p(5), p5 + r.dp) << r.what;
+      EXPECT_EQ(s.mcv.itime, 7) << r.what;
+      EXPECT_EQ(s.mcc.ntsfal, 0) << r.what;
+    }
+    EXPECT_FALSE(s.mcc.errexe) << r.what;
+  }
+}
+
+TEST(Sumcal, NoRejectionInTheFirstTwoStepsOrWithFixedSteps) {
+  for (const bool autots : {true, false}) {
+    for (const int4 jtime : {1, 2, 3}) {
+      if (autots && jtime == 3) continue;
+      auto t = make();
+      Sim& s = t->s;
+      s.mcc.autots = autots;
+      s.mcc.jtime = jtime;
+      s.mcv.dp(3) = 100 * kTarget;
+      sumcal(s);
+      EXPECT_FALSE(s.mcc.tsfail);
+      EXPECT_EQ(s.mcv.time, 1100);
+    }
+  }
+}
+
+TEST(Sumcal, ARejectionFromTheIterationCountsToo) {
+  auto t = make();
+  Sim& s = t->s;
+  s.mcc.tsfail = true;
+  sumcal(s);
+  EXPECT_TRUE(s.mcc.tsfail);
+  EXPECT_EQ(s.mcv.time, 1000);
+  EXPECT_EQ(s.mcc.ntsfal, 1);
+}
+
+TEST(Sumcal, TheSixthRejectionOfAStepStopsTheRun) {
+  for (const int4 before : {4, 5}) {
+    auto t = make();
+    Sim& s = t->s;
+    s.mcc.ntsfal = before;
+    s.mcv.dp(1) = 2 * kTarget;
+    sumcal(s);
+    EXPECT_TRUE(s.mcc.tsfail);
+    EXPECT_EQ(s.mcc.ntsfal, before + 1);
+    EXPECT_EQ(s.mcc.ierr(kFlagNoReduction), before == 5);
+    EXPECT_EQ(s.mcc.errexe, before == 5);
+  }
+}
+
+TEST(Sumcal, ARejectionAtTheSmallestStepStopsAtOnce) {
+  auto t = make();
+  Sim& s = t->s;
+  s.mcv.deltim = s.mcc.dtimmn;
+  s.mcv.dp(1) = 2 * kTarget;
+  sumcal(s);
+  EXPECT_TRUE(s.mcc.ierr(kFlagNoReduction));
+  EXPECT_TRUE(s.mcc.errexe);
+  EXPECT_EQ(s.mcc.ntsfal, 1);
+  // The messages are still written.
+  EXPECT_NE(terminal(*t).find("Current time step length"), std::string::npos);
+}
+
+TEST(Sumcal, AStepKeepsItsNumberThroughItsRepeats) {
+  auto t = make();
+  Sim& s = t->s;
+  s.mcc.timchg = 1e12;
+  s.mcc.timprtnxt = 1e12;
+  s.mcv.dpmax = kTarget;
+  for (int attempt = 1; attempt <= 3; ++attempt) {
+    timestep(s);
+    EXPECT_EQ(s.mcv.itime, 8) << attempt;
+    s.mcv.dp.fill(0);
+    s.mcv.dp(4) = attempt < 3 ? 2 * kTarget : kTarget;
+    sumcal(s);
+    EXPECT_EQ(s.mcc.tsfail, attempt < 3) << attempt;
+  }
+  EXPECT_EQ(s.mcv.itime, 8);
+  EXPECT_EQ(s.mcc.ntsfal, 2);
+  // Each repeat halved the step: 100, 50, 25.
+  EXPECT_EQ(s.mcv.deltim, 25);
+  EXPECT_EQ(s.mcv.time, 1025);
+}
+
+TEST(Sumcal, LargestChangesOverActiveWetCellsWithTheLastOfEqualSizes) {
+  auto t = make(true, true);
+  Sim& s = t->s;
+  s.mcc.autots = false;
+  auto& v = s.mcv;
+  s.mcb.ibc(12) = -1;
+  v.frac(11) = 0;
+  v.dp(12) = 9e6;  // inactive
+  v.dp(11) = 8e6;  // dry
+  v.dp(2) = -300;
+  v.dp(9) = 300;   // the same size, later: reported with its sign
+  v.dp(10) = 200;
+  v.dt(3) = -4;
+  v.dt(6) = 2;
+  v.dc(8) = 0.002;
+  sumcal(s);
+  EXPECT_EQ(v.dpmax, 300);
+  EXPECT_EQ(v.ipmax, 3);  // node 9 of the 3x2x2 grid: i 3, j 1, k 2
+  EXPECT_EQ(v.jpmax, 1);
+  EXPECT_EQ(v.kpmax, 2);
+  EXPECT_EQ(v.dtmax, -4);
+  EXPECT_EQ(v.itmax, 3);
+  EXPECT_EQ(v.jtmax, 1);
+  EXPECT_EQ(v.ktmax, 1);
+  EXPECT_EQ(v.dcmax, 0.002);
+  EXPECT_EQ(v.icmax, 2);
+  EXPECT_EQ(v.jcmax, 1);
+  EXPECT_EQ(v.kcmax, 2);
+}
+
+TEST(Sumcal, QuantitiesNotSimulatedHaveNoLargestChange) {
+  auto t = make();
+  Sim& s = t->s;
+  s.mcv.dtmax = 5;
+  s.mcv.dcmax = 5;
+  s.mcv.dt(1) = 3;
+  s.mcv.dc(1) = 3;
+  sumcal(s);
+  EXPECT_EQ(s.mcv.dtmax, 0);
+  EXPECT_EQ(s.mcv.dcmax, 0);
+}
+
+TEST(Sumcal, RejectionMessagesOfAFlowRun) {
+  auto t = make();
+  Sim& s = t->s;
+  s.mcv.dp(2) = -1.6e4;
+  sumcal(s);
+  EXPECT_EQ(clog(s),
+            "\n"
+            "               Current time step length ...................................   100.0      (s)\n"
+            "     Maximum change in pressure .............. -1.6000E+04    (Pa) at location (  10.0    ,  0.00    ,"
+            "  0.00    )(m)\n");
+  EXPECT_EQ(terminal(*t),
+            "\n"
+            "     Current time step length .....   100.0      (s)\n"
+            "     Maximum change in pressure ................ -1.6000E+04    (Pa) at location (  10.0    ,  0.00    ,"
+            "  0.00    )(m)\n");
+}
+
+// Heat and solute add their pairs; a change of temperature has no offset, a
+// change of a scaled mass fraction is shown as a share of the range w1 - w0.
+TEST(Sumcal, RejectionMessagesOfHeatAndScaledSolute) {
+  auto t = make(true, true);
+  Sim& s = t->s;
+  s.mcc.scalmf = true;
+  s.mcp.w0 = 0.01;
+  s.mcp.w1 = 0.05;
+  s.mcch.unitt = "F";
+  s.mcp.cnvt1i = 1.8;
+  s.mcp.cnvt2i = 32;
+  s.mcch.mflbl = "scaled mass";
+  s.mcv.dt(12) = 10;
+  s.mcv.dc(7) = 0.004;
+  sumcal(s);
+  const std::string log = clog(s);
+  EXPECT_NE(log.find("     Maximum change in temperature ...........  1.8000E+01 (Deg.F) at location (  20.0    ,"
+                     "  10.0    ,  5.00    )(m)\n"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("     Maximum change in scaled mass fraction ..  1.0000E-01     (-) at location (  0.00    ,"
+                     "  0.00    ,  5.00    )(m)\n"),
+            std::string::npos)
+      << log;
+}
+
+TEST(Sumcal, RejectionWritesOnlyThePairsOfTheSimulatedEquations) {
+  auto t = make(true, false);
+  Sim& s = t->s;
+  s.mcv.dp(2) = 2e4;
+  sumcal(s);
+  EXPECT_NE(clog(s).find("Maximum change in temperature"), std::string::npos);
+  EXPECT_EQ(clog(s).find("fraction"), std::string::npos);
+}
+
+TEST(Sumcal, TheHeadsAreClearedAlsoOnARejectedAttempt) {
+  auto t = make();
+  Sim& s = t->s;
+  s.mg2.hdprnt.fill(7);
+  s.mcv.dp(2) = 2e4;
+  sumcal(s);
+  ASSERT_TRUE(s.mcc.tsfail);
+  for (int4 m = 1; m <= s.mcg.nxyz; ++m) EXPECT_EQ(s.mg2.hdprnt(m), 0);
+}
+
+TEST(Sumcal, CellUpdateOfAFlowRun) {
+  auto t = make();
+  Sim& s = t->s;
+  auto& v = s.mcv;
+  auto& p = s.mcp;
+  s.mcc.autots = false;
+  p.dent = -0.2;  // not applied: the temperature stays at t0
+  p.denc = 700;
+  v.t.fill(40);
+  v.c.fill(0.5);
+  s.mcb.ibc(6) = -1;
+  v.frac(7) = 0;
+  v.den(6) = 1;
+  for (int4 m = 1; m <= 12; ++m) v.dp(m) = 1000 * m;
+  const real8 p1 = v.p(1), pv1 = p.pv(1), p7 = v.p(7), p6 = v.p(6), pv6 = p.pv(6);
+  sumcal(s);
+  EXPECT_EQ(v.p(1), p1 + 1000);
+  EXPECT_DOUBLE_EQ(p.pv(1), pv1 + p.pmcv(1) * 1000);
+  EXPECT_DOUBLE_EQ(v.den(1), p.den0 + p.denp * (v.p(1) - p.p0));
+  EXPECT_EQ(v.vis(1), 0.001);
+  // Dry cells are updated, inactive ones keep everything.
+  EXPECT_EQ(v.p(7), p7 + 7000);
+  EXPECT_EQ(v.p(6), p6);
+  EXPECT_EQ(p.pv(6), pv6);
+  EXPECT_EQ(v.den(6), 1);
+  EXPECT_EQ(v.t(1), 40);
+  EXPECT_EQ(v.c(1), 0.5);
+}
+
+TEST(Sumcal, CellUpdateOfAHeatAndSoluteRun) {
+  auto t = make(true, true);
+  Sim& s = t->s;
+  auto& v = s.mcv;
+  auto& p = s.mcp;
+  s.mcc.autots = false;
+  p.dent = -0.2;
+  p.denc = 700;
+  p.pmchv.fill(3);
+  p.pmhv.fill(1e6);
+  v.dp(4) = 500;
+  v.dt(4) = 2;
+  v.dc(4) = 0.01;
+  const real8 p4 = v.p(4);
+  sumcal(s);
+  EXPECT_EQ(v.t(4), 17);
+  EXPECT_EQ(v.c(4), 0.01);
+  EXPECT_EQ(p.pmhv(4), 1e6 + 1500);
+  EXPECT_DOUBLE_EQ(v.den(4), p.den0 + p.denp * (p4 + 500 - p.p0) - 0.2 * 2 + 700 * 0.01);
+  bool flag = false;
+  EXPECT_EQ(v.eh(4), ehoftp(s, 17.0, v.p(4), flag));
+}
+
+TEST(Sumcal, EnthalpyFailureInTheCellUpdateEndsTheCall) {
+  auto t = make(true, false);
+  Sim& s = t->s;
+  auto& v = s.mcv;
+  s.mcc.autots = false;
+  v.dt(5) = 400;  // 415 deg C: outside the enthalpy table
+  v.dp.fill(10);
+  v.dp(0) = 0;
+  const real8 p6 = v.p(6);
+  sumcal(s);
+  EXPECT_TRUE(s.mcc.ierr(kFlagEnthalpy));
+  EXPECT_TRUE(s.mcc.errexe);
+  EXPECT_EQ(v.time, 1100);
+  EXPECT_EQ(v.p(6), p6);
+  EXPECT_NE(clog(s).find("          EHOFTP interpolation error in SUMCAL; Enthalpy in cells\n"), std::string::npos);
+}
+
+// The conduction profile outside the region moves on only when the step is
+// accepted, so that a repeat starts from where the step began.
+TEST(Sumcal, ConductionProfilesAdvanceOnAnAcceptedStepOnly) {
+  auto t = make(true, false);
+  Sim& s = t->s;
+  test::set_heat_conduction_cells(s, {1}, {0, 1, 3});
+  auto& b = s.mcb;
+  b.dthhc(1) = 1e-3;
+  b.thcbc(1) = 40;  // the cell's temperature at the start of the step
+  b.thcbc(2) = 10;
+  b.thcbc(3) = 10;
+  s.mcv.dp(1) = 2e4;
+  sumcal(s);
+  ASSERT_TRUE(s.mcc.tsfail);
+  EXPECT_EQ(b.thcbc(2), 10);
+  s.mcc.tsfail = false;
+  s.mcv.dp(1) = 0;
+  sumcal(s);
+  ASSERT_FALSE(s.mcc.tsfail);
+  EXPECT_GT(b.thcbc(2), 10);
+  EXPECT_LT(b.thcbc(2), 40);
+}
+
+}  // namespace
+}  // namespace vorax
