@@ -10,6 +10,7 @@
 #include "simulator/driver/driver.h"
 #include "simulator/driver/unit.h"
 #include "tests/common/io/temp_dir.h"
+#include "tests/simulator/support/checkpoint_sim.h"
 #include "tests/simulator/support/tiny_sim.h"
 
 namespace vorax {
@@ -167,7 +168,7 @@ const std::string kAskRestart = " Enter i.d. of restart data file\n";
 const std::string kRestartInput = "restart title\nline 2\nT 100.\nlines of group 3\n";
 
 TEST_F(Read1Restart, AsksUntilTheRestartFileExists) {
-  testing::write_file("Rst.run0", "");
+  test::write_checkpoint_file("Rst.run0", 100);
   Reader r(kRestartInput, "abc\nrun0\n");
   read1(r.s());
   EXPECT_EQ(r.terminal(), kAskRestart + "Rst.abc                        Does Not Exist\n" + kAskRestart);
@@ -183,7 +184,7 @@ TEST_F(Read1Restart, AsksUntilTheRestartFileExists) {
 }
 
 TEST_F(Read1Restart, IdentifierIsCutTo14WithoutAMessage) {
-  testing::write_file("Rst.abcdefghijklmn", "");
+  test::write_checkpoint_file("Rst.abcdefghijklmn", 100);
   Reader r(kRestartInput, "abcdefghijklmnopq\n");
   read1(r.s());
   EXPECT_EQ(r.terminal(), kAskRestart);
