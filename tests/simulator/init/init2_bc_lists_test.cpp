@@ -142,6 +142,53 @@ TEST(Init2BcLists, LeakageInputMissingAtItsReleaseStopsWithItsNumber) {
   }
 }
 
+// Zones that the checks after initialisation report (indices 0, beyond the
+// grid, reversed, a single plane) and grids of one plane or one node, with
+// cells of every type everywhere and a well: the lists and the well stay
+// inside the arrays (checked in the sanitizer build) and hold finite values.
+TEST(Init2BcLists, FaultyZonesAndFlatGridsStayInsideTheArrays) {
+  struct Case {
+    test::Box box;
+    std::vector<test::ZoneSpec> zones;
+  };
+  const Case cases[] = {
+      {{}, {{0, 0, 0, 0, 0, 0}}},
+      {{}, {{0, 5, -1, 7, 0, 9}}},
+      {{}, {{3, 1, 3, 1, 3, 1}}},
+      {{}, {{2, 2, 1, 3, 1, 3}, {1, 3, 2, 2, 1, 3}}},
+      {{.nx = 3, .ny = 1, .nz = 3}, {{1, 3, 1, 1, 1, 3}}},
+      {{.nx = 1, .ny = 1, .nz = 1}, {{1, 1, 1, 1, 1, 1}}},
+      {{.nx = 3, .ny = 1, .nz = 3, .cylind = true}, {{1, 3, 1, 2, 0, 3}}},
+  };
+  for (const Case& c : cases) {
+    auto t = make_box_input(c.box);
+    Sim& s = t->s;
+    set_zones(s, c.zones);
+    allocate_bc_input(s);
+    s.mg2.ubblb.fill(1);
+    s.mg2.unrseg.fill(2);
+    for (int4 m = 1; m <= s.mcg.nxyz; ++m) s.mcb.ibc(m) = m % 2 ? 214402000 : 307000400;
+    set_all_counts(s, 1);
+    s.mcb.iaif = 2;
+    auto& mcw = s.mcw;
+    mcw.nwel = 1;
+    for (Array1<real8>* a : {&mcw.xw, &mcw.yw, &mcw.zwb, &mcw.zwt, &mcw.wbod}) a->allocate(1, 0.0);
+    for (Array1<int4>* a : {&mcw.wqmeth, &mcw.lcbw, &mcw.lctw}) a->allocate(1, 10);
+    s.mg2.wcf.allocate(s.mcg.nz, 1.0);
+    mcw.zwt(1) = 2;
+    mcw.wbod(1) = 0.1;
+    auto w = run_to_faces(s);
+    init2_wells(s, *w);
+    init2_bc_lists(s, *w);
+    const auto& mcb = s.mcb;
+    const std::pair<const Array1<real8>*, int4> values[] = {
+        {&s.mcg.arxfbc, mcb.nfbc}, {&s.mcg.arzfbc, mcb.nfbc}, {&mcb.klbc, mcb.nlbc}, {&mcb.zelbc, mcb.nlbc},
+        {&s.mcg.arzetb, mcb.netbc}, {&mcb.vaifc, mcb.naifc}, {&mcb.karhc, mcb.nhcbc}, {&mcw.wi, s.mcg.nz}};
+    for (const auto& [a, n] : values)
+      for (int4 l = 1; l <= n; ++l) EXPECT_TRUE(std::isfinite((*a)(l))) << l;
+  }
+}
+
 // Position p holds the only 1 of the code.
 TEST(Init2SbcList, OnlyTheFirstSevenPositionsMakeASpecifiedValueCell) {
   int4 code = 100000000;
