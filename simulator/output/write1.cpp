@@ -1,6 +1,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/bcnfr/bcnfr.h"
 #include "common/format/format.h"
 #include "simulator/output/captions.h"
 #include "simulator/output/output.h"
@@ -115,11 +116,19 @@ void write_map_header(Sim& s, Unit u) {
 void write_boundary_flow_header(Sim& s) {
   const auto& mcc = s.mcc;
   const auto& mcg = s.mcg;
-  RecordWriter& w = s.io.writer(Unit::Bcnfr);
-  w.record(s.mcch.title);
-  w.record(mcc.heat, mcc.solute, mcc.eeunit, mcc.cylind);
-  w.record(mcc.tmunit);
-  w.record(mcg.nx, mcg.ny, mcg.nz, mcg.nxy, mcg.nxyz);
+  BcnfrHeader h;
+  h.title = s.mcch.title;
+  h.heat = mcc.heat;
+  h.solute = mcc.solute;
+  h.eeunit = mcc.eeunit;
+  h.cylind = mcc.cylind;
+  h.tmunit = mcc.tmunit;
+  h.nx = mcg.nx;
+  h.ny = mcg.ny;
+  h.nz = mcg.nz;
+  h.nxy = mcg.nxy;
+  h.nxyz = mcg.nxyz;
+  bcnfr_header(s.io.writer(Unit::Bcnfr), h);
 }
 
 }  // namespace

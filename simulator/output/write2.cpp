@@ -1,4 +1,3 @@
-#include <limits>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -20,6 +19,7 @@ const Format kFmtAbbreviated{
 const Format kFmtEmptyLine{"()"};
 const Format kFmtRuler{"(1X,A)"};
 const Format kFmtStaticHeading{"(//,30X,'***  Static Data ***')"};
+const Format kFmtClosingRuler{"(/,1X,A120)"};
 
 const Format kFmtCylindricalHeading{
     "(/,25X,'** Cylindrical (r-z) Coordinate Data **',/,"
@@ -70,13 +70,6 @@ void write_storage(Sim& s, Unit u, std::string_view name) {
   write(s.io.out(u), kFmtStorage,                                                                          //
         dotted(mcch, "Primary storage requirement " + std::string(name), 65), " NPRIST ", s.mcs.nprist,  //
         dotted(mcch, "Overhead storage requirement " + std::string(name), 65), " NOHST .", s.mcs.nohst);
-}
-
-// Node i of a coordinate array; NaN (printed as such) when the grid has no such
-// node, as after an input error in the grid counts.
-real8 node_coordinate(const Array1<real8>& x, int4 i) {
-  if (!x.allocated() || i < x.lbound() || i > x.ubound()) return std::numeric_limits<real8>::quiet_NaN();
-  return x(i);
 }
 
 void write_coordinates(Sim& s, Unit u) {
@@ -150,10 +143,18 @@ void write2(Sim& s) {
   // initialised model.
   if (mcc.errexi) return;
 
-  // Still to come, in this order: the well and riser section (wells and
-  // prtwel), the first records of the plot file (wells and plttem), then the
-  // boundary conditions, initial conditions and calculation information with
-  // the first records of the map, zone and boundary-flow files.
+  const bool wells = s.mcw.nwel > 0;
+  if (wells && mcc.prtwel) write2_wells(s);
+  if (wells && mcc.plttem) write2_plot_file(s);
+  write2_boundary_conditions(s);
+  // A restart has no initial conditions of its own.
+  if (mcc.prtic && !mcc.restrt) write2_initial_conditions(s);
+  if (mcc.prtslm) write2_calculation(s);
+
+  write(s.io.out(Unit::Out), kFmtClosingRuler, mcch.dash.view().substr(0, 120));
+  if (mcc.pltzon) write2_zone_file(s);
+  write2_map_files(s);
+  write2_bcnfr(s);
 }
 
 }  // namespace vorax

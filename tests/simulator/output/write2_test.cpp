@@ -21,6 +21,13 @@ struct Write2 : ::testing::Test {
     s.mcs.nohst = 56;
   }
   Lines out() { return memory_lines(s, Unit::Out); }
+  // The main listing without the empty line and the ruler that close it.
+  Lines before_closing_ruler() {
+    Lines l = out();
+    const std::string ruler = " " + std::string(120, '-');
+    if (l.size() >= 2 && l.back() == ruler && l[l.size() - 2].empty()) l.resize(l.size() - 2);
+    return l;
+  }
 };
 
 // Whether `want` appears in `got` as consecutive lines; on failure the listing is shown.
@@ -90,6 +97,7 @@ TEST_F(Write2, MainListingOfAPlainNewRun) {
   want.insert(want.end(), {"", "", "", k30 + "***  Static Data ***"});
   want.insert(want.end(), kCartesianCoordinates.begin(), kCartesianCoordinates.end());
   want.insert(want.end(), {"", "", k30 + "Z-Axis is Positive Vertically Upward"});
+  want.insert(want.end(), {"", kRuler});
   EXPECT_EQ(out(), want);
 }
 
@@ -222,7 +230,7 @@ TEST_F(Write2, TiltedAxes) {
   mcg.thetyz = 45.26;
   mcg.thetzz = 45;
   write2(s);
-  const Lines got = out();
+  const Lines got = before_closing_ruler();
   const Lines want = {"", "",
                       k30 + "Angle between X-axis and vertical ...........      90.0  (Deg.)",
                       k30 + "Angle between Y-axis and vertical ...........      45.3  (Deg.)",
@@ -296,7 +304,7 @@ TEST_F(Write2, PorousMediaSectionOfAnIsothermalRun) {
       "                         Isothermal aquifer temperature ............................. T0H ..      15.0  (Deg.C)",
       "",
   };
-  const Lines got = out();
+  const Lines got = before_closing_ruler();
   const auto at = std::find(got.begin(), got.end(), want[2]);
   ASSERT_NE(at, got.end());
   EXPECT_EQ(Lines(at - 2, got.end()), want);
@@ -356,7 +364,7 @@ TEST_F(Write2, FluidPropertiesOfAnIsothermalRunWithoutSolute) {
       "",
       "                         Viscosity factor ........................................... VISFAC -1.000E-03",
   };
-  const Lines got = out();
+  const Lines got = before_closing_ruler();
   ASSERT_GE(got.size(), want.size());
   EXPECT_EQ(Lines(got.end() - want.size(), got.end()), want);
 }
@@ -404,7 +412,7 @@ TEST_F(Write2, ThermalFluidProperties) {
   mcp.eh0 = 62990;
   mcp.visfac = 1;
   write2(s);
-  const Lines got = out();
+  const Lines got = before_closing_ruler();
   EXPECT_TRUE(has_block(
       got,
       {"", "                                             Thermal",
