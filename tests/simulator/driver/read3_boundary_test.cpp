@@ -91,7 +91,9 @@ TEST_P(Read3Flags, AllocateWhatTheFlagsAskForAndReadTheirBlocks) {
   for (auto p : all) {
     const bool want = std::find(c.allocated.begin(), c.allocated.end(), p) != c.allocated.end();
     EXPECT_EQ((s.mg3.*p).allocated(), want);
-    if (want) EXPECT_TRUE(nodes_given(s.mg3.*p).empty());
+    if (want) {
+      EXPECT_TRUE(nodes_given(s.mg3.*p).empty());
+    }
   }
   EXPECT_EQ(s.mcc.prtbc, c.prtbc);
   EXPECT_TRUE(set_flags(s).empty());

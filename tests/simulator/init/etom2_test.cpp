@@ -71,8 +71,11 @@ TEST(Etom2, ConvertsGivenValuesOnlyEachWithItsFactor) {
   for (const ArrayCase& c : kArrays) {
     const Array1<real8>& a = s.mg3.*c.array;
     EXPECT_EQ(a(9), c.converted) << c.name;
-    for (int4 m = 1; m <= 12; ++m)
-      if (m != 9 && !(c.array == &Mg3::qffx && m == 8)) EXPECT_TRUE(same_bits(a(m), kMarker)) << c.name << " " << m;
+    for (int4 m = 1; m <= 12; ++m) {
+      if (m != 9 && !(c.array == &Mg3::qffx && m == 8)) {
+        EXPECT_TRUE(same_bits(a(m), kMarker)) << c.name << " " << m;
+      }
+    }
   }
   EXPECT_TRUE(same_bits(s.mg3.qffx(8), -kMarker));
 }
