@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "simulator/driver/driver.h"
 #include "simulator/driver/unit.h"
 #include "simulator/equations/equations.h"
 #include "simulator/equations/fluid_properties.h"
+#include "simulator/output/output.h"
+#include "tests/common/io/temp_dir.h"
 #include "tests/simulator/support/bc_lists.h"
 #include "tests/simulator/support/face_data.h"
 #include "tests/simulator/support/tiny_sim.h"
@@ -357,6 +363,227 @@ TEST(Sumcal, ConductionProfilesAdvanceOnAnAcceptedStepOnly) {
   ASSERT_FALSE(s.mcc.tsfail);
   EXPECT_GT(b.thcbc(2), 10);
   EXPECT_LT(b.thcbc(2), 40);
+}
+
+
+// Whole runs of the verification cases through the production stages, in a
+// fresh directory, with the state looked at after every accepted step.
+
+const std::filesystem::path kCases{VORAX_CASES_DIR};
+constexpr char kCompleted[] = " Simulation completed\n";
+
+struct CaseRun {
+  int status = -1;
+  std::string terminal;
+};
+
+// Runs the input and answers of tests/cases/<name>; watch sees the state
+// after each step that ended without an execution error.
+CaseRun run_case(const std::string& name, const std::function<void(const Sim&)>& watch) {
+  testing::TempDir dir;
+  testing::write_file(dir.path() / "case.dat", testing::read_file(kCases / name / "input" / "case.dat"));
+  test::TestSim t(testing::read_file(kCases / name / "answers"));
+  Stages st = default_stages();
+  st.write5 = [&watch](Sim& s) {
+    if (!s.mcc.errexe) watch(s);
+    write5(s);
+  };
+  CaseRun r;
+  r.status = run(t.s, st);
+  r.terminal = t.terminal_out.str();
+  return r;
+}
+
+void expect_completed(const CaseRun& r) {
+  EXPECT_EQ(r.status, kStatusNormal);
+  ASSERT_GE(r.terminal.size(), sizeof kCompleted - 1);
+  EXPECT_EQ(r.terminal.substr(r.terminal.size() - (sizeof kCompleted - 1)), kCompleted);
+}
+
+// The difference between the exterior potential and the cell's, as a
+// pressure: rho phi - p - rho g z (the exterior density is the cell's).
+struct LeakageStep {
+  real8 difference = 0;
+  real8 a = 0;  // blbc dt / pmcv
+  real8 spread = 0;  // largest difference between the cells' differences
+};
+
+std::vector<LeakageStep> leakage_run(const std::string& name) {
+  std::vector<LeakageStep> steps;
+  const CaseRun r = run_case(name, [&steps](const Sim& s) {
+    const auto& b = s.mcb;
+    LeakageStep st;
+    real8 lo = 1e300, hi = -1e300;
+    for (int4 i = 1; i <= b.nlbc; ++i) {
+      const int4 m = b.mlbc(i);
+      const int4 k = (m - 1) / s.mcg.nxy + 1;
+      const real8 d = b.denlbc(i) * b.philbc(i) - s.mcv.p(m) - s.mcv.den(m) * s.mcp.gz * s.mcn.z(k);
+      lo = std::min(lo, d);
+      hi = std::max(hi, d);
+      if (i == 1) {
+        st.difference = d;
+        st.a = b.blbc(i) * s.mcv.deltim / s.mcp.pmcv(m);
+      }
+    }
+    st.spread = hi - lo;
+    steps.push_back(st);
+  });
+  expect_completed(r);
+  return steps;
+}
+
+// Exterior potential 200 J/kg, the cells at rest at 98.0665 J/kg: 101933.5 Pa.
+constexpr real8 kLeakageStart = 1000 * 200 - 1000 * 9.80665 * 10;
+
+TEST(WholeRun, LeakageAtThetaOneShrinksByOneOverOnePlusA) {
+  const std::vector<LeakageStep> steps = leakage_run("leakage_theta1");
+  ASSERT_EQ(steps.size(), 10u);
+  real8 before = kLeakageStart;
+  for (std::size_t n = 0; n < steps.size(); ++n) {
+    const LeakageStep& st = steps[n];
+    // Leakage factor 1e-12 m^2 x 25 m^2 / 1 m over 0.001 Pa s, 50 s, pore
+    // compressibility 1e-8 x 125 m^3: a = 1.
+    EXPECT_NEAR(st.a, 1, 1e-12) << n;
+    EXPECT_NEAR(st.difference / before, 1 / (1 + st.a), 1e-12) << n;
+    EXPECT_LT(st.spread, 1e-9 * kLeakageStart) << n;
+    before = st.difference;
+  }
+}
+
+// Centred in time the share of the step's start is the rate at the end of
+// the previous step; the first step of the period has none (the exterior
+// was given with it), so it shrinks by 1 / (1 + a/2).
+TEST(WholeRun, LeakageAtThetaHalfShrinksByTheCentredFactor) {
+  const std::vector<LeakageStep> steps = leakage_run("leakage_theta_half");
+  ASSERT_EQ(steps.size(), 10u);
+  real8 before = kLeakageStart;
+  for (std::size_t n = 0; n < 6; ++n) {
+    const real8 a = steps[n].a;
+    const real8 factor = n == 0 ? 1 / (1 + a / 2) : (1 - a / 2) / (1 + a / 2);
+    EXPECT_NEAR(steps[n].difference / before, factor, 1e-12) << n;
+    before = steps[n].difference;
+  }
+}
+
+TEST(WholeRun, DecayShrinksByTheDiscreteFactor) {
+  std::vector<real8> c;
+  real8 spread = 0;
+  const CaseRun r = run_case("decay", [&](const Sim& s) {
+    c.push_back(s.mcv.c(1));
+    for (int4 m = 2; m <= s.mcg.nxyz; ++m) spread = std::max(spread, std::abs(s.mcv.c(m) - s.mcv.c(1)));
+    EXPECT_LT(std::abs(s.mcv.ssresf), 1e-10) << s.mcv.itime;
+  });
+  expect_completed(r);
+  ASSERT_EQ(c.size(), 10u);
+  // lambda dt = 0.1, theta = 0.5.
+  const real8 factor = (1 - 0.5 * 0.1) / (1 + 0.5 * 0.1);
+  real8 before = 0.5;
+  for (std::size_t n = 0; n < c.size(); ++n) {
+    EXPECT_NEAR(c[n] / before, factor, 1e-12) << n;
+    before = c[n];
+  }
+  EXPECT_LT(spread, 1e-15);
+}
+
+// Mass fractions along x at the end of the run (the first row of nodes).
+struct Profile {
+  std::vector<real8> x, c;
+  real8 time = 0;
+  real8 worst_step_residual = 0;
+  real8 run_residual = 0;
+  real8 spread = 0;  // largest difference across a plane of constant x
+};
+
+Profile advection_dispersion_run(const std::string& name) {
+  Profile pr;
+  const CaseRun r = run_case(name, [&pr](const Sim& s) {
+    const auto& mcg = s.mcg;
+    pr.worst_step_residual = std::max(pr.worst_step_residual, std::abs(s.mcv.ssresf));
+    pr.run_residual = s.mcv.tsresf;
+    pr.time = s.mcv.time;
+    pr.x.assign(s.mcn.x.begin(), s.mcn.x.end());
+    pr.c.resize(mcg.nx);
+    pr.spread = 0;
+    for (int4 i = 1; i <= mcg.nx; ++i) {
+      pr.c[i - 1] = s.mcv.c(i);
+      for (int4 jk = 1; jk < mcg.ny * mcg.nz; ++jk)
+        pr.spread = std::max(pr.spread, std::abs(s.mcv.c(i + jk * mcg.nx) - s.mcv.c(i)));
+    }
+  });
+  expect_completed(r);
+  return pr;
+}
+
+// c = (erfc((x - vt) / 2 sqrt(Dt)) + exp(vx / D) erfc((x + vt) / 2 sqrt(Dt))) / 2.
+real8 ogata_banks(real8 x, real8 t, real8 v, real8 d) {
+  const real8 w = 2 * std::sqrt(d * t);
+  return 0.5 * (std::erfc((x - v * t) / w) + std::exp(v * x / d) * std::erfc((x + v * t) / w));
+}
+
+TEST(WholeRun, AdvectionDispersionFollowsOgataBanks) {
+  const Profile pr = advection_dispersion_run("advection_dispersion");
+  ASSERT_EQ(pr.c.size(), 201u);
+  EXPECT_DOUBLE_EQ(pr.time, 5e6);
+  // Darcy flux 2.5e-6 m/s over porosity 0.25, dispersivity 1 m.
+  const real8 v = 1e-5;
+  const real8 d = 1e-5;
+  real8 worst = 0;
+  for (std::size_t i = 0; i < pr.c.size(); ++i) worst = std::max(worst, std::abs(pr.c[i] - ogata_banks(pr.x[i], 5e6, v, d)));
+  EXPECT_LT(worst, 0.01);
+  EXPECT_EQ(pr.c[0], 1);
+  EXPECT_GT(pr.c[100], 0.4);  // the front has reached x = 50 m
+  EXPECT_LT(pr.spread, 1e-12);
+  EXPECT_LE(pr.worst_step_residual, 1e-8);
+  EXPECT_LE(std::abs(pr.run_residual), 1e-8);
+}
+
+TEST(WholeRun, TheThreeSolversAgree) {
+  const Profile direct = advection_dispersion_run("advection_dispersion");
+  for (const char* name : {"advection_dispersion_slmeth3", "advection_dispersion_slmeth5"}) {
+    const Profile cg = advection_dispersion_run(name);
+    ASSERT_EQ(cg.c.size(), direct.c.size()) << name;
+    for (std::size_t i = 0; i < cg.c.size(); ++i)
+      EXPECT_NEAR(cg.c[i], direct.c[i], 1e-6 * std::max(std::abs(direct.c[i]), 1e-3)) << name << " node " << i + 1;
+  }
+}
+
+TEST(WholeRun, HeatConductionFollowsTheErfcProfile) {
+  std::vector<real8> x, t;
+  real8 time = 0;
+  const CaseRun r = run_case("heat_conduction", [&](const Sim& s) {
+    time = s.mcv.time;
+    x.assign(s.mcn.x.begin(), s.mcn.x.end());
+    t.resize(s.mcg.nx);
+    for (int4 i = 1; i <= s.mcg.nx; ++i) t[i - 1] = s.mcv.t(i);
+  });
+  expect_completed(r);
+  EXPECT_DOUBLE_EQ(time, 1e7);
+  // Bulk conductivity 0.2 x 0.6 + 0.8 x 2.5 W/(m K) over the heat capacity
+  // 0.2 x 1000 x 4182 + 0.8 x 2e6 J/(m^3 K).
+  const real8 kappa = (0.2 * 0.6 + 0.8 * 2.5) / (0.2 * 1000 * 4182 + 0.8 * 2e6);
+  real8 worst = 0;
+  for (std::size_t i = 0; i < t.size(); ++i)
+    worst = std::max(worst, std::abs(t[i] - (20 + 10 * std::erfc(x[i] / (2 * std::sqrt(kappa * time))))));
+  EXPECT_LT(worst, 0.05);
+  EXPECT_EQ(t[0], 30);
+  EXPECT_GT(t[4], 26);  // heat has come in
+}
+
+TEST(WholeRun, AHydrostaticBoxStaysStill) {
+  int steps = 0;
+  const CaseRun r = run_case("hydrostatic_stillness", [&](const Sim& s) {
+    ++steps;
+    const auto& v = s.mcv;
+    EXPECT_LE(std::abs(v.dpmax), 1e-6) << v.itime;
+    EXPECT_EQ(v.stotfi, 0) << v.itime;
+    EXPECT_EQ(v.stotfp, 0) << v.itime;
+    real8 flow = 0;
+    for (int4 m = 1; m <= s.mcg.nxyz; ++m)
+      flow = std::max({flow, std::abs(v.sxx(m)), std::abs(v.syy(m)), std::abs(v.szz(m))});
+    EXPECT_LT(flow, 1e-15) << v.itime;
+  });
+  expect_completed(r);
+  EXPECT_EQ(steps, 10);
 }
 
 }  // namespace
