@@ -377,12 +377,11 @@ struct CaseRun {
   std::string terminal;
 };
 
-// Runs the input and answers of tests/cases/<name>; watch sees the state
-// after each step that ended without an execution error.
-CaseRun run_case(const std::string& name, const std::function<void(const Sim&)>& watch) {
-  testing::TempDir dir;
-  testing::write_file(dir.path() / "case.dat", testing::read_file(kCases / name / "input" / "case.dat"));
-  test::TestSim t(testing::read_file(kCases / name / "answers"));
+// Runs the program in the current directory on the answers file of
+// tests/cases/<name>; watch sees the state after each step that ended
+// without an execution error.
+CaseRun run_here(const std::string& name, const std::string& answers, const std::function<void(const Sim&)>& watch) {
+  test::TestSim t(testing::read_file(kCases / name / answers));
   Stages st = default_stages();
   st.write5 = [&watch](Sim& s) {
     if (!s.mcc.errexe) watch(s);
@@ -392,6 +391,19 @@ CaseRun run_case(const std::string& name, const std::function<void(const Sim&)>&
   r.status = run(t.s, st);
   r.terminal = t.terminal_out.str();
   return r;
+}
+
+// The case's input files in the current directory.
+void copy_inputs(const std::string& name) {
+  for (const auto& f : std::filesystem::directory_iterator(kCases / name / "input"))
+    testing::write_file(f.path().filename(), testing::read_file(f.path()));
+}
+
+// The case in a fresh directory.
+CaseRun run_case(const std::string& name, const std::function<void(const Sim&)>& watch) {
+  testing::TempDir dir;
+  copy_inputs(name);
+  return run_here(name, "answers", watch);
 }
 
 void expect_completed(const CaseRun& r) {
@@ -584,6 +596,100 @@ TEST(WholeRun, AHydrostaticBoxStaysStill) {
   });
   expect_completed(r);
   EXPECT_EQ(steps, 10);
+}
+
+// The water table of each column from its free-surface cell: the cell's
+// lower edge plus its saturated fraction of the cell's height.
+TEST(WholeRun, SteadyUnconfinedFlowFollowsDupuit) {
+  std::vector<real8> x, wt;
+  real8 inflow = 0, outflow = 0, time = 0;
+  const CaseRun r = run_case("unconfined_flow", [&](const Sim& s) {
+    const auto& mcg = s.mcg;
+    const auto& z = s.mcn.z;
+    time = s.mcv.time;
+    inflow = s.mcv.stotfi;
+    outflow = s.mcv.stotfp;
+    x.assign(s.mcn.x.begin(), s.mcn.x.end());
+    wt.assign(mcg.nx, 0);
+    for (int4 i = 1; i <= mcg.nx; ++i) {
+      const int4 m = s.mcb.mfsbc(i);
+      if (m == 0) continue;
+      const int4 k = (m - 1) / mcg.nxy + 1;
+      const real8 lo = k == 1 ? z(1) : (z(k - 1) + z(k)) / 2;
+      const real8 hi = k == mcg.nz ? z(k) : (z(k) + z(k + 1)) / 2;
+      wt[i - 1] = lo + s.mcv.frac(m) * (hi - lo);
+    }
+  });
+  expect_completed(r);
+  EXPECT_DOUBLE_EQ(time, 400 * 86400.0);
+  ASSERT_EQ(wt.size(), 51u);
+  real8 worst = 0;
+  for (std::size_t i = 1; i + 1 < wt.size(); ++i) {
+    const real8 dupuit = std::sqrt(100 - (100 - 36) * x[i] / 100);
+    worst = std::max(worst, std::abs(wt[i] - dupuit));
+  }
+  EXPECT_LT(worst, 0.1);
+  EXPECT_GT(inflow, 0);
+  EXPECT_NEAR(inflow, outflow, 1e-4 * inflow);
+}
+
+// The state a restart must continue exactly: the dependent variables and
+// the balance totals.
+struct EndState {
+  real8 time = 0;
+  int4 itime = 0;
+  std::vector<real8> p, c;
+  real8 fir = 0, sir = 0, totsi = 0, totsp = 0, tsres = 0, tcssbc = 0;
+};
+
+EndState end_state(const Sim& s) {
+  EndState e;
+  e.time = s.mcv.time;
+  e.itime = s.mcv.itime;
+  e.p.assign(s.mcv.p.begin(), s.mcv.p.end());
+  e.c.assign(s.mcv.c.begin(), s.mcv.c.end());
+  e.fir = s.mcv.fir;
+  e.sir = s.mcv.sir;
+  e.totsi = s.mcv.totsi;
+  e.totsp = s.mcv.totsp;
+  e.tsres = s.mcv.tsres;
+  e.tcssbc = s.mcv.tcssbc;
+  return e;
+}
+
+// A run restarted from the dump at the change time continues as the run
+// that wrote the dump went on.
+TEST(WholeRun, ARestartContinuesTheRunExactly) {
+  testing::TempDir dir;
+  copy_inputs("restart_equivalence");
+  EndState whole;
+  std::vector<real8> whole_times;
+  const CaseRun first = run_here("restart_equivalence", "answers", [&](const Sim& s) {
+    whole = end_state(s);
+    whole_times.push_back(s.mcv.time);
+  });
+  expect_completed(first);
+  ASSERT_TRUE(std::filesystem::exists("Rst.run1"));
+  EndState restarted;
+  std::vector<real8> restarted_times;
+  const CaseRun second = run_here("restart_equivalence", "answers_restart", [&](const Sim& s) {
+    restarted = end_state(s);
+    restarted_times.push_back(s.mcv.time);
+  });
+  expect_completed(second);
+  ASSERT_EQ(whole_times.size(), 250u);
+  ASSERT_EQ(restarted_times.size(), 125u);
+  EXPECT_EQ(restarted_times.front(), whole_times[125]);
+  EXPECT_EQ(restarted.time, 5e6);
+  EXPECT_EQ(restarted.itime, whole.itime);
+  EXPECT_EQ(restarted.p, whole.p);
+  EXPECT_EQ(restarted.c, whole.c);
+  EXPECT_EQ(restarted.fir, whole.fir);
+  EXPECT_EQ(restarted.sir, whole.sir);
+  EXPECT_EQ(restarted.totsi, whole.totsi);
+  EXPECT_EQ(restarted.totsp, whole.totsp);
+  EXPECT_EQ(restarted.tsres, whole.tsres);
+  EXPECT_EQ(restarted.tcssbc, whole.tcssbc);
 }
 
 }  // namespace
