@@ -3,12 +3,18 @@
 // x = L (through extra conductances to fixed outside values), no storage.
 // Each solve starts from the assembled matrix; restoring it is not timed.
 //
-// For scale, a plain incomplete-Cholesky conjugate gradient in natural order
-// on the same matrix, run to the residual the restarted solver reaches.
+// For scale, what a user would otherwise pick, on the same matrix: a plain
+// incomplete-Cholesky conjugate gradient in natural order, run to the
+// residual the restarted solver reaches, and LAPACK's banded LU and Cholesky
+// in natural order with the axes taken so that the band is narrowest. The
+// banded solves time the copy into band storage, as the direct solve times
+// forming its envelope.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <sstream>
@@ -69,15 +75,17 @@ void assemble(Problem& p, int4 nx, int4 ny, int4 nz) {
       }
 }
 
-std::unique_ptr<Problem> make_problem(int4 n1, int4 method, bool milu, int4 nsdr) {
+std::unique_ptr<Problem> make_problem(int4 nx, int4 ny, int4 nz, int4 method, bool milu, int4 nsdr) {
   auto p = std::make_unique<Problem>();
   p->s = std::make_unique<Sim>(Terminal{p->in, p->out});
   Sim& s = *p->s;
   auto& mcg = s.mcg;
   auto& mcs = s.mcs;
-  mcg.nx = mcg.ny = mcg.nz = n1;
-  mcg.nxy = n1 * n1;
-  mcg.nxyz = mcg.nxy * n1;
+  mcg.nx = nx;
+  mcg.ny = ny;
+  mcg.nz = nz;
+  mcg.nxy = nx * ny;
+  mcg.nxyz = mcg.nxy * nz;
   mcg.nxyzh = (mcg.nxyz + mcg.nxyz % 2) / 2;
   const int4 n = mcg.nxyz;
   mcs.ind.allocate(n);
@@ -118,9 +126,19 @@ std::unique_ptr<Problem> make_problem(int4 n1, int4 method, bool milu, int4 nsdr
   }
   s.io.open_memory(Unit::Out);
   s.io.open_memory(Unit::Clog);
-  assemble(*p, n1, n1, n1);
+  assemble(*p, nx, ny, nz);
   return p;
 }
+
+std::unique_ptr<Problem> make_problem(int4 n1, int4 method, bool milu, int4 nsdr) {
+  return make_problem(n1, n1, n1, method, milu, nsdr);
+}
+
+// Node offsets of the six neighbours, in the order of the rows' coefficients.
+struct Offsets {
+  int4 d[7];
+};
+Offsets offsets(const Sim& s) { return {{0, -s.mcg.nxy, -s.mcg.nx, -1, 1, s.mcg.nx, s.mcg.nxy}}; }
 
 // The assembled rows into the solver's rows.
 void reload(Problem& p) {
@@ -140,31 +158,39 @@ int4 last_count(const Problem& p) {
 }
 
 // y = A x by natural node; offsets of the six neighbours.
-void natural_product(const Problem& p, const int4 off[7], const Array1<real8>& x, Array1<real8>& y) {
+void natural_product(const Problem& p, const Offsets& off, const Array1<real8>& x, Array1<real8>& y) {
   const int4 n = static_cast<int4>(x.size());
   for (int4 m = 1; m <= n; ++m) {
     real8 sum = p.node_a(7, m) * x(m);
     for (int d = 1; d <= 6; ++d)
-      if (p.node_a(d, m) != 0) sum += p.node_a(d, m) * x(m + off[d]);
+      if (p.node_a(d, m) != 0) sum += p.node_a(d, m) * x(m + off.d[d]);
     y(m) = sum;
   }
 }
 
-real8 residual_by_node(const Problem& p, const int4 off[7]) {
-  const Sim& s = *p.s;
-  const int4 n = s.mcg.nxyz;
-  Array1<real8> x, y;
-  x.allocate(n);
+// |A x - b| for x by natural node.
+real8 residual_of(const Problem& p, const Array1<real8>& x) {
+  const int4 n = static_cast<int4>(x.size());
+  Array1<real8> y;
   y.allocate(n);
-  for (int4 m = 1; m <= n; ++m) x(m) = s.mcm.rhs(s.mcs.mrno(m));
-  natural_product(p, off, x, y);
+  natural_product(p, offsets(*p.s), x, y);
   real8 sum = 0;
   for (int4 m = 1; m <= n; ++m) sum += (y(m) - p.node_b(m)) * (y(m) - p.node_b(m));
   return std::sqrt(sum);
 }
 
+// The same for the solution the solvers leave in mcm.rhs by row.
+real8 residual_by_node(const Problem& p) {
+  const Sim& s = *p.s;
+  Array1<real8> x;
+  x.allocate(s.mcg.nxyz);
+  for (int4 m = 1; m <= s.mcg.nxyz; ++m) x(m) = s.mcm.rhs(s.mcs.mrno(m));
+  return residual_of(p, x);
+}
+
 void BM_Direct(benchmark::State& state) {
-  auto p = make_problem(static_cast<int4>(state.range(0)), 1, false, 1);
+  auto p = make_problem(static_cast<int4>(state.range(0)), static_cast<int4>(state.range(1)),
+                        static_cast<int4>(state.range(2)), 1, false, 1);
   Sim& s = *p->s;
   for (auto _ : state) {
     state.PauseTiming();
@@ -175,8 +201,173 @@ void BM_Direct(benchmark::State& state) {
   }
   if (s.mcc.errexe) state.SkipWithError("pivot failure");
   state.counters["cells"] = static_cast<double>(s.mcg.nxyz);
-  state.counters["envelope"] = static_cast<double>(s.mcs.ipenv(s.mcs.nbn + 1) - 1);
+  state.counters["unknowns"] = static_cast<double>(s.mcs.nbn);  // the reduced black system
+  state.counters["envelope"] = static_cast<double>(s.mcs.ipenv(s.mcs.nbn + 1) - 1);  // one triangle
+  state.counters["residual"] = residual_by_node(*p);
 }
+
+#if defined(VORAX_BENCH_LAPACK)
+}  // namespace
+}  // namespace vorax
+
+// LAPACK's reference interface; the trailing lengths are the hidden lengths
+// of the character arguments.
+extern "C" {
+void dgbtrf_(const vorax::int4* m, const vorax::int4* n, const vorax::int4* kl, const vorax::int4* ku,
+             vorax::real8* ab, const vorax::int4* ldab, vorax::int4* ipiv, vorax::int4* info);
+void dgbtrs_(const char* trans, const vorax::int4* n, const vorax::int4* kl, const vorax::int4* ku,
+             const vorax::int4* nrhs, const vorax::real8* ab, const vorax::int4* ldab, const vorax::int4* ipiv,
+             vorax::real8* b, const vorax::int4* ldb, vorax::int4* info, std::size_t trans_length);
+void dpbtrf_(const char* uplo, const vorax::int4* n, const vorax::int4* kd, vorax::real8* ab, const vorax::int4* ldab,
+             vorax::int4* info, std::size_t uplo_length);
+void dpbtrs_(const char* uplo, const vorax::int4* n, const vorax::int4* kd, const vorax::int4* nrhs,
+             const vorax::real8* ab, const vorax::int4* ldab, vorax::real8* b, const vorax::int4* ldb,
+             vorax::int4* info, std::size_t uplo_length);
+}
+
+namespace vorax {
+namespace {
+
+// Natural order over the axes sorted shortest first: place(m) is the band row
+// of node m, width the largest distance of two coupled rows.
+struct BandOrder {
+  Array1<int4> place;
+  int4 width = 0;
+};
+
+BandOrder band_order(const Sim& s) {
+  const int4 e[3] = {s.mcg.nx, s.mcg.ny, s.mcg.nz};
+  int4 axis[3] = {0, 1, 2};
+  std::stable_sort(axis, axis + 3, [&](int4 a, int4 b) { return e[a] < e[b]; });
+  BandOrder o;
+  o.place.allocate(s.mcg.nxyz);
+  for (int4 k = 1; k <= s.mcg.nz; ++k)
+    for (int4 j = 1; j <= s.mcg.ny; ++j)
+      for (int4 i = 1; i <= s.mcg.nx; ++i) {
+        const int4 c[3] = {i, j, k};
+        const int4 m = i + s.mcg.nx * (j - 1) + s.mcg.nxy * (k - 1);
+        o.place(m) = c[axis[0]] + e[axis[0]] * (c[axis[1]] - 1) + e[axis[0]] * e[axis[1]] * (c[axis[2]] - 1);
+      }
+  o.width = s.mcg.nxyz > 1 ? std::min(e[axis[0]] * e[axis[1]], s.mcg.nxyz - 1) : 0;
+  return o;
+}
+
+// MemAvailable of the kernel, in bytes; 0 when it cannot be read.
+double available_memory() {
+  std::ifstream meminfo("/proc/meminfo");
+  std::string key;
+  double kib = 0;
+  std::string unit;
+  while (meminfo >> key >> kib >> unit)
+    if (key == "MemAvailable:") return kib * 1024;
+  return 0;
+}
+
+// A band that does not fit would send the machine into swap or the OOM killer.
+bool band_fits(benchmark::State& state, int4 rows, int4 n) {
+  const double need = static_cast<double>(rows) * n * sizeof(real8);
+  const double have = available_memory();
+  if (have > 0 && need > 0.8 * have) {
+    state.SkipWithError(("band storage of " + std::to_string(static_cast<long>(need / 1e6)) + " MB, " +
+                         std::to_string(static_cast<long>(have / 1e6)) + " MB available")
+                            .c_str());
+    return false;
+  }
+  return true;
+}
+
+void band_counters(benchmark::State& state, const Problem& p, const BandOrder& o, const Array1<real8>& b) {
+  const int4 n = p.s->mcg.nxyz;
+  Array1<real8> x;
+  x.allocate(n);
+  for (int4 m = 1; m <= n; ++m) x(m) = b(o.place(m));
+  state.counters["cells"] = static_cast<double>(n);
+  state.counters["unknowns"] = static_cast<double>(n);
+  state.counters["band"] = o.width;
+  state.counters["band_entries"] = static_cast<double>(n) * o.width;  // one triangle, as the envelope
+  state.counters["residual"] = residual_of(p, x);
+}
+
+// General banded LU with partial pivoting: dgbtrf, dgbtrs.
+void BM_BandLu(benchmark::State& state) {
+  auto p = make_problem(static_cast<int4>(state.range(0)), static_cast<int4>(state.range(1)),
+                        static_cast<int4>(state.range(2)), 5, false, 1);
+  const Sim& s = *p->s;
+  const int4 n = s.mcg.nxyz;
+  const BandOrder o = band_order(s);
+  const int4 kl = o.width, ku = o.width, ldab = 2 * kl + ku + 1, one = 1;
+  if (!band_fits(state, ldab, n)) return;
+  const Offsets off = offsets(s);
+  Array2<real8> ab;
+  Array1<real8> b;
+  Array1<int4> ipiv;
+  ab.allocate(ldab, n);
+  b.allocate(n);
+  ipiv.allocate(n);
+  int4 info = 0;
+  for (auto _ : state) {
+    ab.fill(0);
+    for (int4 m = 1; m <= n; ++m) {
+      const int4 i = o.place(m);
+      ab(kl + ku + 1, i) = p->node_a(7, m);
+      for (int d = 1; d <= 6; ++d)
+        if (p->node_a(d, m) != 0) {
+          const int4 j = o.place(m + off.d[d]);
+          ab(kl + ku + 1 + i - j, j) = p->node_a(d, m);
+        }
+      b(i) = p->node_b(m);
+    }
+    dgbtrf_(&n, &n, &kl, &ku, ab.data(), &ldab, ipiv.data(), &info);
+    if (info != 0) break;
+    dgbtrs_("N", &n, &kl, &ku, &one, ab.data(), &ldab, ipiv.data(), b.data(), &n, &info, 1);
+    benchmark::DoNotOptimize(b.data());
+  }
+  if (info != 0) {
+    state.SkipWithError(("dgbtrf/dgbtrs info " + std::to_string(info)).c_str());
+    return;
+  }
+  band_counters(state, *p, o, b);
+}
+
+// Banded Cholesky of the symmetric matrix, upper triangle: dpbtrf, dpbtrs.
+void BM_BandCholesky(benchmark::State& state) {
+  auto p = make_problem(static_cast<int4>(state.range(0)), static_cast<int4>(state.range(1)),
+                        static_cast<int4>(state.range(2)), 5, false, 1);
+  const Sim& s = *p->s;
+  const int4 n = s.mcg.nxyz;
+  const BandOrder o = band_order(s);
+  const int4 kd = o.width, ldab = kd + 1, one = 1;
+  if (!band_fits(state, ldab, n)) return;
+  const Offsets off = offsets(s);
+  Array2<real8> ab;
+  Array1<real8> b;
+  ab.allocate(ldab, n);
+  b.allocate(n);
+  int4 info = 0;
+  for (auto _ : state) {
+    ab.fill(0);
+    for (int4 m = 1; m <= n; ++m) {
+      const int4 i = o.place(m);
+      ab(kd + 1, i) = p->node_a(7, m);
+      for (int d = 1; d <= 6; ++d)
+        if (p->node_a(d, m) != 0) {
+          const int4 j = o.place(m + off.d[d]);
+          if (i < j) ab(kd + 1 + i - j, j) = p->node_a(d, m);
+        }
+      b(i) = p->node_b(m);
+    }
+    dpbtrf_("U", &n, &kd, ab.data(), &ldab, &info, 1);
+    if (info != 0) break;
+    dpbtrs_("U", &n, &kd, &one, ab.data(), &ldab, b.data(), &n, &info, 1);
+    benchmark::DoNotOptimize(b.data());
+  }
+  if (info != 0) {
+    state.SkipWithError(("dpbtrf/dpbtrs info " + std::to_string(info)).c_str());
+    return;
+  }
+  band_counters(state, *p, o, b);
+}
+#endif
 
 void BM_Iterative(benchmark::State& state) {
   auto p = make_problem(static_cast<int4>(state.range(0)), static_cast<int4>(state.range(1)), state.range(2) != 0,
@@ -192,14 +383,12 @@ void BM_Iterative(benchmark::State& state) {
     benchmark::DoNotOptimize(s.mcm.rhs.data());
   }
   if (s.mcc.errexe) state.SkipWithError("iteration limit");
-  const int4 n1 = s.mcg.nx;
-  const int4 off[7] = {0, -n1 * n1, -n1, -1, 1, n1, n1 * n1};
   const int4 its = last_count(*p);
   state.counters["cells"] = static_cast<double>(s.mcg.nxyz);
   state.counters["iterations"] = its;
   state.counters["per_iteration"] = benchmark::Counter(
       static_cast<double>(its), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["residual"] = residual_by_node(*p, off);
+  state.counters["residual"] = residual_by_node(*p);
 }
 
 // Incomplete Cholesky without fill, natural order, stopped at the residual
@@ -207,11 +396,11 @@ void BM_Iterative(benchmark::State& state) {
 void BM_NaturalIccg(benchmark::State& state) {
   const int4 n1 = static_cast<int4>(state.range(0));
   auto p = make_problem(n1, 5, true, 5);
-  const int4 off[7] = {0, -n1 * n1, -n1, -1, 1, n1, n1 * n1};
+  const Offsets off = offsets(*p->s);
   reload(*p);
   auto& w = p->s->mcs2;
   gcgris(*p->s, w.ap, w.bbp, w.ra, w.rr, w.sss, w.xx, w.ww, w.zz, w.sumfil);
-  const real8 target = residual_by_node(*p, off);
+  const real8 target = residual_by_node(*p);
 
   const int4 n = p->s->mcg.nxyz;
   Array1<real8> d, x, r, z, q, ap;
@@ -221,20 +410,20 @@ void BM_NaturalIccg(benchmark::State& state) {
     for (int4 m = 1; m <= n; ++m) {
       real8 v = p->node_a(7, m);
       for (int dd = 1; dd <= 3; ++dd)
-        if (p->node_a(dd, m) != 0) v -= p->node_a(dd, m) * p->node_a(dd, m) / d(m + off[dd]);
+        if (p->node_a(dd, m) != 0) v -= p->node_a(dd, m) * p->node_a(dd, m) / d(m + off.d[dd]);
       d(m) = v;
     }
     auto precondition = [&] {
       for (int4 m = 1; m <= n; ++m) {
         real8 v = r(m);
         for (int dd = 1; dd <= 3; ++dd)
-          if (p->node_a(dd, m) != 0) v -= p->node_a(dd, m) * z(m + off[dd]);
+          if (p->node_a(dd, m) != 0) v -= p->node_a(dd, m) * z(m + off.d[dd]);
         z(m) = v / d(m);
       }
       for (int4 m = n; m >= 1; --m) {
         real8 v = 0;
         for (int dd = 4; dd <= 6; ++dd)
-          if (p->node_a(dd, m) != 0) v += p->node_a(dd, m) * z(m + off[dd]);
+          if (p->node_a(dd, m) != 0) v += p->node_a(dd, m) * z(m + off.d[dd]);
         z(m) -= v / d(m);
       }
     };
@@ -290,16 +479,40 @@ void BM_Kernels(benchmark::State& state) {
   }
 }
 
-BENCHMARK(BM_Direct)->Arg(20)->Arg(30)->Arg(40)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(1);
+// The direct solves take seconds to minutes: one each.
+BENCHMARK(BM_Direct)
+    ->Args({20, 20, 20})
+    ->Args({30, 30, 30})
+    ->Args({40, 40, 10})
+    ->Args({40, 40, 40})
+    ->Args({47, 47, 47})
+    ->Args({60, 60, 60})
+    ->ArgNames({"nx", "ny", "nz"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+#if defined(VORAX_BENCH_LAPACK)
+BENCHMARK(BM_BandLu)
+    ->Args({40, 40, 10})
+    ->Args({47, 47, 47})
+    ->ArgNames({"nx", "ny", "nz"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_BandCholesky)
+    ->Args({40, 40, 10})
+    ->Args({47, 47, 47})
+    ->ArgNames({"nx", "ny", "nz"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+#endif
 BENCHMARK(BM_Iterative)
-    ->ArgsProduct({{60}, {3, 5}, {0, 1}, {5}})
+    ->ArgsProduct({{47, 60}, {3, 5}, {0, 1}, {5}})
     ->Args({60, 5, 1, 1})
     ->Args({60, 5, 1, 20})
     ->Args({100, 3, 1, 5})
     ->Args({100, 5, 1, 5})
     ->ArgNames({"n", "method", "milu", "nsdr"})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NaturalIccg)->Arg(60)->Arg(100)->ArgName("n")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NaturalIccg)->Arg(47)->Arg(60)->Arg(100)->ArgName("n")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Kernels)
     ->ArgsProduct({{60}, {5}, {0, 1, 2, 3, 4}})
     ->ArgNames({"n", "method", "kernel"})
