@@ -24,9 +24,12 @@ void release_period_arrays(Sim& s) {
   const auto& mcb = s.mcb;
   if (mg3.pnp.allocated()) release_or_stop("Array deallocation failed: write3;pnp", mg3.pnp);
   if (mcb.nfbc >= 1) {
-    if (mg3.qffx.allocated()) release_or_stop("Array deallocation failed: write3;qffx...", mg3.qffx, mg3.qffy, mg3.qffz);
-    if (mg3.qhfx.allocated()) release_or_stop("Array deallocation failed: write3;qhfx...", mg3.qhfx, mg3.qhfy, mg3.qhfz);
-    if (mg3.qsfx.allocated()) release_or_stop("Array deallocation failed: write3;qsfx...", mg3.qsfx, mg3.qsfy, mg3.qsfz);
+    if (mg3.qffx.allocated())
+      release_or_stop("Array deallocation failed: write3;qffx...", mg3.qffx, mg3.qffy, mg3.qffz);
+    if (mg3.qhfx.allocated())
+      release_or_stop("Array deallocation failed: write3;qhfx...", mg3.qhfx, mg3.qhfy, mg3.qhfz);
+    if (mg3.qsfx.allocated())
+      release_or_stop("Array deallocation failed: write3;qsfx...", mg3.qsfx, mg3.qsfy, mg3.qsfz);
   }
   if (mcb.nlbc >= 1 && mg3.udenlb.allocated())
     release_or_stop("Array deallocation failed: write3;udenlb...", mg3.udenlb, mg3.uphilb, mg3.uvislb);

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,10 +18,9 @@ using test::sim_reading;
 // The label lines of the read echo: five blanks and a capital letter (value
 // lines begin with more blanks).
 std::vector<std::string> echo_labels(const Sim& s) {
-  static const std::regex kLabel{"^     [A-Z].*"};
   std::vector<std::string> out;
   for (const std::string& l : lines_of(s, Unit::Rde))
-    if (std::regex_match(l, kLabel)) out.push_back(l.substr(5));
+    if (l.size() > 5 && l.rfind("     ", 0) == 0 && l[5] >= 'A' && l[5] <= 'Z') out.push_back(l.substr(5));
   return out;
 }
 

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <regex>
+#include <initializer_list>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,11 +35,12 @@ std::vector<std::string> lines_without_trailing_blanks(const std::string& text) 
   return out;
 }
 
-std::vector<std::string> matching(const std::vector<std::string>& lines, const std::string& pattern) {
-  const std::regex re{pattern};
+// The lines that hold any of the pieces.
+std::vector<std::string> matching(const std::vector<std::string>& lines, std::initializer_list<const char*> pieces) {
   std::vector<std::string> out;
-  std::copy_if(lines.begin(), lines.end(), std::back_inserter(out),
-               [&re](const std::string& l) { return std::regex_search(l, re); });
+  std::copy_if(lines.begin(), lines.end(), std::back_inserter(out), [&pieces](const std::string& l) {
+    return std::any_of(pieces.begin(), pieces.end(), [&l](const char* p) { return l.find(p) != std::string::npos; });
+  });
   return out;
 }
 
@@ -61,15 +63,16 @@ TEST_F(Example3, TwoPeriodsAndThruEndTheRunNormallyWithEachPeriodEchoed) {
   EXPECT_EQ(s.mcv.time, 30 * 86400.0);
 
   const std::vector<std::string> out = lines_without_trailing_blanks(testing::read_file("Out.run1"));
-  EXPECT_EQ(matching(out, "Transient Data"), std::vector<std::string>(2, std::string(40, ' ') + "*** Transient Data ***"));
-  EXPECT_EQ(matching(out, "^     Time \\.\\.\\."),
+  EXPECT_EQ(matching(out, {"Transient Data"}),
+            std::vector<std::string>(2, std::string(40, ' ') + "*** Transient Data ***"));
+  EXPECT_EQ(matching(out, {"     Time ..."}),
             (std::vector<std::string>{"     Time ..............................    0.00      (d)",
                                       "     Time ..............................    10.0      (d)"}));
-  EXPECT_EQ(matching(out, "TIMCHG"),
+  EXPECT_EQ(matching(out, {"TIMCHG"}),
             (std::vector<std::string>{
                 "               parameters will be read .................................... TIMCHG   10.0      (d)",
                 "               parameters will be read .................................... TIMCHG   30.0      (d)"}));
-  EXPECT_EQ(matching(out, "DELTIM|DTIMMN|DTIMMX"),
+  EXPECT_EQ(matching(out, {"DELTIM", "DTIMMN", "DTIMMX"}),
             (std::vector<std::string>{
                 "          Fixed time step length .......................................... DELTIM   1.00      (d)",
                 "          Minimum time step required ...................................... DTIMMN   0.10      (d)",
@@ -103,7 +106,7 @@ TEST_F(Example3, AWarningIsReportedOnceAtTheNormalEnd) {
   EXPECT_EQ(terminal.back(), " Simulation completed");
   EXPECT_EQ(s.mcv.time, 30 * 86400.0);  // both periods ran
   const std::vector<std::string> clog = lines_without_trailing_blanks(testing::read_file("Clog.run1"));
-  EXPECT_EQ(matching(clog, "The Following Errors Were Detected").size(), 1u);
+  EXPECT_EQ(matching(clog, {"The Following Errors Were Detected"}).size(), 1u);
   EXPECT_EQ(std::count(clog.begin(), clog.end(), text), 1);
 }
 

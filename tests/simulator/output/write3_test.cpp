@@ -274,7 +274,8 @@ TEST_F(Write3, WellRowsByMethod) {
       "",
       "",
       sp(40) + "*** Transient Well Data ***",
-      sp(10) + "Well      Flow Rate     Surface     Well Datum    Pressure     Injection          Injection or Limiting",
+      sp(10) + "Well      Flow Rate     Surface     Well Datum    Pressure     Injection" + sp(10) +
+          "Injection or Limiting",
       sp(10) + "No.       (m^3/s)    Pressure    Pressure      Limited?     Temperature        mass Fraction",
       sp(35) + "(Pa)       (Pa)                       (Deg.C)                    (-)",
       sp(10) + std::string(100, '-'),
