@@ -7,6 +7,7 @@
 #include "common/format/format.h"
 #include "common/input/input.h"
 #include "postprocessor/allocation.h"
+#include "postprocessor/class_arrays.h"
 #include "postprocessor/f_units.h"
 #include "postprocessor/state.h"
 #include "postprocessor/talven.h"
@@ -21,36 +22,6 @@ const vorax::Format kFmtTitle{"(A80/A80)"};
 const vorax::Format kFmtSwitches{"(5X,A/5X,8I5)"};
 
 constexpr std::size_t kTitleLength = 80;
-
-// The count and the arrays of one class; the count holds the class switch
-// until the file's count replaces it.
-struct ClassArrays {
-  vorax::BcnfrClass bc;
-  int4& count;
-  Array1<int4>& list;
-  std::vector<Array1<real8>*> values;
-};
-
-std::vector<ClassArrays> classes_of(Mcb& b) {
-  using C = vorax::BcnfrClass;
-  return {
-      {C::SpecifiedValue, b.nsbc, b.msbc, {&b.qfsbc, &b.qhsbc, &b.qssbc, &b.ccfsb, &b.ccfvsb, &b.cchsb, &b.ccssb}},
-      {C::SpecifiedFlux,
-       b.nfbc,
-       b.mfbc,
-       {&b.qffbc, &b.qhafbc, &b.qsafbc, &b.qhfbc, &b.qsfbc, &b.ccffb, &b.ccfvfb, &b.cchfb, &b.ccsfb}},
-      {C::Leakage, b.nlbc, b.mlbc, {&b.qflbc, &b.qhlbc, &b.qslbc, &b.ccflb, &b.ccfvlb, &b.cchlb, &b.ccslb}},
-      {C::Evapotranspiration,
-       b.netbc,
-       b.metbc,
-       {&b.qfetbc, &b.qhetbc, &b.qsetbc, &b.ccfetb, &b.ccfveb, &b.cchetb, &b.ccsetb}},
-      {C::AquiferInfluence,
-       b.naifbc,
-       b.maifbc,
-       {&b.qfaifbc, &b.qhaifbc, &b.qsaifbc, &b.ccfaif, &b.ccfvaif, &b.cchaif, &b.ccsaif}},
-      {C::HeatConduction, b.nhcbc, b.mhcbc, {&b.qhcbc, &b.cchhcb}},
-  };
-}
 
 // Copies the zone input file without its comment lines; long lines are cut
 // at column 130 with a warning on the terminal.
@@ -105,7 +76,7 @@ void read_flow_rate_header(State& s) {
   vorax::bcnfr_grid(in, h, mcb.ibc, mcn.x, mcn.y, mcn.z);
 
   int group = 2;
-  for (ClassArrays& c : classes_of(mcb)) {
+  for (ClassArrays& c : class_arrays(mcb)) {
     const int n = group++;
     if (c.count <= 0) continue;
     vorax::bcnfr_count(in, c.bc, c.count);

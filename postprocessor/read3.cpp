@@ -1,22 +1,29 @@
-#include <string>
-
 #include "common/bcnfr/bcnfr.h"
+#include "postprocessor/class_arrays.h"
 #include "postprocessor/f_units.h"
 #include "postprocessor/state.h"
 #include "postprocessor/talven.h"
 
 namespace talven {
 
-// Placeholder until the time-plane reader lands: finds the end of the file,
-// and stops on a plane rather than pass it over unread.
+// A file that ends where a plane would begin has been read through. Anywhere
+// else, an end of file or a record whose length differs from the layout (the
+// counts of the header decide every value record's length) stops the program
+// with a line naming the record.
 void read3(State& s) {
-  vorax::BinaryFile& f = s.io.reader(Unit::Bcnfr).file();
-  if (f.position() >= f.size()) {
-    s.mcc.end_file = true;
+  auto& mcc = s.mcc;
+  auto& mcv = s.mcv;
+  vorax::RecordReader& in = s.io.reader(Unit::Bcnfr);
+
+  Text<vorax::kBcnfrLabelLength> tlbl;  // read over, never compared
+  if (!vorax::bcnfr_plane_start(in, tlbl, mcv.itime, mcv.time)) {
+    mcc.end_file = true;
     return;
   }
-  throw vorax::RecordFault("file '" + f.name() + "', record " + std::to_string(f.records() + 1) +
-                           ": time planes cannot be read by this build of talven");
+  for (ClassArrays& c : class_arrays(s.mcb)) {
+    if (c.count <= 0) continue;
+    vorax::bcnfr_section(in, c.bc, mcc.heat, mcc.solute, c.count, c.values);
+  }
 }
 
 }  // namespace talven
