@@ -30,9 +30,6 @@ constexpr int4 kFlagZoneOrder = 64;
 constexpr int4 kFlagCylindricalZone = 65;
 constexpr int4 kFlagZoneOutside = 66;
 constexpr int4 kFlagAquiferFunction = 34;
-// Viscosity warnings: reported, but they stop no run.
-constexpr int4 kFlagViscosityRange = 67;
-constexpr int4 kFlagSalinityRange = 68;
 
 constexpr int4 kLargestMethod = 50;
 constexpr int4 kIndexFormat = 10;  // whole numbers
@@ -47,7 +44,7 @@ constexpr const char* kDeallocationFailed = "Array deallocation failed";
 // Any flag that makes the run stop: every set flag but the warnings.
 bool fault_flagged(const Mcc& mcc) {
   for (int4 n = 1; n <= kNumFlags; ++n)
-    if (mcc.ierr(n) && n != kFlagViscosityRange && n != kFlagSalinityRange) return true;
+    if (mcc.ierr(n) && !warning_flag(n)) return true;
   return false;
 }
 
