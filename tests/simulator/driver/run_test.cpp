@@ -155,8 +155,21 @@ TEST(Driver, InputErrorInGroup1StillReadsGroup2AndEndsAfterWrite2) {
   r.act["error1"] = [](Sim& s) { s.mcc.errexi = true; };
   Harness run;
   EXPECT_EQ(run.go(r), kStatusRunError);
-  EXPECT_EQ(r.log, concat({kStart, {"closef"}}));
+  EXPECT_EQ(r.log, (Names{"openf", "read1", "init1", "error1", "write1", "read2", "error2", "write2", "closef"}));
   EXPECT_EQ(run.terminal(), " Simulation completed\n");
+}
+
+TEST(Driver, FaultInGroup2SkipsInitialisation) {
+  for (const char* stage : {"read2", "error2"}) {
+    for (bool execution : {false, true}) {
+      Recorder r;
+      r.act[stage] = [execution](Sim& s) { (execution ? s.mcc.errexe : s.mcc.errexi) = true; };
+      Harness run;
+      EXPECT_EQ(run.go(r), kStatusRunError);
+      EXPECT_EQ(r.log, (Names{"openf", "read1", "init1", "error1", "write1", "read2", "error2", "write2", "closef"}))
+          << stage << " " << execution;
+    }
+  }
 }
 
 TEST(Driver, ExecutionErrorBeforeTheTimeLoopEndsAfterWrite2) {
