@@ -1,0 +1,14 @@
+#include <algorithm>
+
+#include "simulator/driver/sim.h"
+#include "simulator/output/write5_sections.h"
+
+namespace vorax {
+
+void earliest_due_time(Sim& s, real8 tc) {
+  auto& mcc = s.mcc;
+  mcc.timprtnxt = std::min({tc, mcc.timprgfb, mcc.timprkd, mcc.timprpmap, mcc.timprvmap, mcc.timprptc, mcc.timprslm,
+                            mcc.timprvel, mcc.timprwel, mcc.timprdv, mcc.timprbcf, mcc.timprcpd});
+}
+
+}  // namespace vorax

@@ -1,0 +1,9 @@
+#include "simulator/driver/sim.h"
+#include "simulator/output/write5_sections.h"
+
+namespace vorax {
+
+// Not built yet: writes nothing.
+void write5_bc_flows(Sim&, const Write5Due&) {}
+
+}  // namespace vorax

@@ -1,0 +1,51 @@
+// The sections of write5, the end-of-step output pass, in the order it calls
+// them, with what the pass decides for them and the pieces they share.
+#pragma once
+
+#include <iosfwd>
+
+#include "common/array/types.h"
+
+namespace vorax {
+
+struct Sim;
+
+// Lifts a time a hair so that a time that lands on a print time counts as there.
+inline constexpr real8 kPrintTimeLift = 1.0000000000001;
+
+// What the pass decides once for all its sections.
+struct Write5Due {
+  real8 tu = 0;        // time, user time units, lifted by kPrintTimeLift
+  real8 tc = 0;        // time of the next change of transient data, user time units
+  bool slm = false;    // step summary
+  bool ptc = false;    // pressure, temperature and mass-fraction listings
+  bool dv = false;     // density and viscosity listings
+  bool gfb = false;    // global flow balance
+  bool bcf = false;    // boundary-condition flow listing and the flow-rate time plane
+  bool wel = false;    // well summary
+};
+
+void write5_step_summary(Sim& s);            // the step's iteration counts and largest changes, to the log
+void write5_dependent_variables(Sim& s);     // pressure, head, temperature, enthalpy, mass fraction
+void write5_density_viscosity(Sim& s);       // density and viscosity
+void write5_balance(Sim& s);                 // global flow balance of the step and of the run
+void write5_wells(Sim& s, const Write5Due& due);         // well summary and the plot file's well records
+// Boundary-condition flow listing. An enthalpy failure sets flag 134 and
+// mcc.errexe; the pass then ends.
+void write5_bc_flows(Sim& s, const Write5Due& due);
+void write5_map_planes(Sim& s, const Write5Due& due);    // map-file time planes, under their own decision
+void write5_bcnfr_plane(Sim& s, const Write5Due& due);   // time plane of the boundary-node flow-rate file
+
+// The earliest of the change time tc and the next print times of every
+// category, the checkpoint's included, into mcc.timprtnxt.
+void earliest_due_time(Sim& s, real8 tc);
+
+// The largest change of the step of one variable, as a line in a listing
+// (file) or on the terminal.
+enum class Change { Pressure, Temperature, MassFraction };
+enum class ChangeForm { File, Terminal };
+void write_change_line(Sim& s, std::ostream& out, Change which, ChangeForm form);
+// The block heading of a listing: step number and time.
+void write_step_heading(Sim& s, std::ostream& out);
+
+}  // namespace vorax
