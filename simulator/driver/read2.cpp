@@ -22,8 +22,8 @@ void read2(Sim& s) {
   read2_fluid(s);
   read2_zones(s, w);
   if (s.mcw.nwel > 0) read2_wells(s, w);
-  if (mcb.nsbc > 0) read2_specified_value(s);
-  if (mcb.nfbc > 0) read2_specified_flux(s);
+  if (mcb.nsbc > 0) read2_sbc(s);
+  if (mcb.nfbc > 0) read2_fbc(s);
   if (mcb.nlbc > 0) {
     read2_leakage(s);
     if (!read2_rivers(s)) return;

@@ -43,9 +43,9 @@ void read2_zones(Sim& s, Read2Work& w);
 // Records 2.13: wells (NWEL > 0).
 void read2_wells(Sim& s, Read2Work& w);
 // Record 2.14: specified-value cells (NSBC > 0).
-void read2_specified_value(Sim& s);
+void read2_sbc(Sim& s);
 // Record 2.15: specified-flux cells (NFBC > 0).
-void read2_specified_flux(Sim& s);
+void read2_fbc(Sim& s);
 // Records 2.16.1 and 2.16.2: leakage cells and parameters (NLBC > 0).
 void read2_leakage(Sim& s);
 // Records 2.16.3: river segments (NLBC > 0). False when a segment lies off

@@ -27,8 +27,8 @@ void read3(Sim& s) {
   mcc.prtwel = false;
 
   if (s.mcw.nwel > 0) read3_wells(s);
-  if (mcb.nsbc > 0) read3_specified_value(s);
-  if (mcb.nfbc > 0) read3_specified_flux(s);
+  if (mcb.nsbc > 0) read3_sbc(s);
+  if (mcb.nfbc > 0) read3_fbc(s);
   if (mcb.nlbc > 0 && !read3_leakage(s)) return;
   if (mcb.netbc > 0) read3_evapotranspiration(s);
   if (mcb.naifc > 0) read3_aquifer_influence(s);

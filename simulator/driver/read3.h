@@ -28,9 +28,9 @@ inline constexpr int4 kFlagFixedStepLength = 85;
 // Records 3.2: well rates, pressures, temperatures and mass fractions (NWEL > 0).
 void read3_wells(Sim& s);
 // Records 3.3: specified pressures, temperatures and mass fractions (NSBC > 0).
-void read3_specified_value(Sim& s);
+void read3_sbc(Sim& s);
 // Records 3.4: specified fluxes and the inflow properties (NFBC > 0).
-void read3_specified_flux(Sim& s);
+void read3_fbc(Sim& s);
 // Records 3.5: leakage exterior values and river segments (NLBC > 0). False
 // when a river segment lies off the grid: read3 then returns at once.
 bool read3_leakage(Sim& s);

@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kLabelFlags = "RDFLXQ,RDFLXH,RDFLXS,[3.4.1]";
 }  // namespace
 
-void read3_specified_flux(Sim& s) {
+void read3_fbc(Sim& s) {
   auto& mcc = s.mcc;
   auto& mg3 = s.mg3;
 

@@ -10,7 +10,7 @@ namespace {
 constexpr std::string_view kLabelFlags = "RDSPBC,RDSTBC,RDSCBC,[3.3.1]";
 }  // namespace
 
-void read3_specified_value(Sim& s) {
+void read3_sbc(Sim& s) {
   auto& mcc = s.mcc;
   auto& mg3 = s.mg3;
 

@@ -44,7 +44,7 @@ void init3(Sim& s) {
   if (mcc.eeunit || mcc.tmunit > 1) etom2(s);
 
   if (mcc.rdwtd && s.mcw.nwel > 0) init3_wells(s);
-  if ((mcc.rdspbc || mcc.rdstbc || mcc.rdscbc) && mcb.nsbc >= 1) init3_specified_value(s);
+  if ((mcc.rdspbc || mcc.rdstbc || mcc.rdscbc) && mcb.nsbc >= 1) init3_sbc(s);
   if ((mcc.rdflxq || mcc.rdflxh || mcc.rdflxs) && mcb.nfbc >= 1) init3_flux(s);
   if (mcc.rdlbc && mcb.nlbc >= 1) init3_leakage(s);
   if (mcc.rdetbc && mcb.netbc >= 1) init3_evapotranspiration(s);

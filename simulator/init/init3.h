@@ -27,7 +27,7 @@ inline bool given_flux(const Array1<real8>& a, int4 m) {
 // Well values that depend on the method, when the period brings well data.
 void init3_wells(Sim& s);
 // Specified pressures, temperatures and mass fractions.
-void init3_specified_value(Sim& s);
+void init3_sbc(Sim& s);
 // Fluid, heat and solute flow rates of the flux cells and their inflow properties.
 void init3_flux(Sim& s);
 // Exterior values of the leakage cells, the river means.

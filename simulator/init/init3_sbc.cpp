@@ -4,7 +4,7 @@
 
 namespace vorax {
 
-void init3_specified_value(Sim& s) {
+void init3_sbc(Sim& s) {
   const auto& mcc = s.mcc;
   auto& mcb = s.mcb;
   const auto& mg3 = s.mg3;

@@ -57,9 +57,9 @@ TEST_P(Read2BoundarySections, ReadersHeadingsAndFlags) {
 INSTANTIATE_TEST_SUITE_P(
     Sections, Read2BoundarySections,
     ::testing::Values(
-        SectionCase{"specified_value", read2_specified_value, kOff + "100\nEND\n",
+        SectionCase{"specified_value", read2_sbc, kOff + "100\nEND\n",
                     {"** Specified Value B.C. Cells ** (read echo,[2.14])"}, {101}},
-        SectionCase{"specified_flux", read2_specified_flux, kOff + "100200\nEND\n",
+        SectionCase{"specified_flux", read2_fbc, kOff + "100200\nEND\n",
                     {"** Specified Flux B.C. Cells ** (read echo,[2.15])"}, {102}},
         SectionCase{"leakage", read2_leakage, kOff + "300300\nEND\n" + kOff + "1. 1 2. 1 3. 1\nEND\n",
                     {"** Aquifer and River Leakage B.C. Cells ** (read echo,[2.16.1])",

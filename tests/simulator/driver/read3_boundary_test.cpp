@@ -33,7 +33,7 @@ TEST(Read3SpecifiedValue, APartialBlockGivesOnlyItsNodesTheOthersKeepTheMarkerEx
   s.mcc.heat = true;
   s.mcb.nsbc = 1;
   allocate_period(s);
-  read3_specified_value(s);
+  read3_sbc(s);
   EXPECT_TRUE(s.mcc.prtbc);
   ASSERT_TRUE(s.mg3.pnp.allocated());
   EXPECT_EQ(nodes_given(s.mg3.pnp), (std::vector<int4>{1, 4}));
@@ -54,7 +54,7 @@ TEST(Read3SpecifiedValue, PressuresAndTemperaturesReadTwoTemperatureBlocks) {
   s.mcc.heat = true;
   s.mcb.nsbc = 1;
   allocate_period(s);
-  read3_specified_value(s);
+  read3_sbc(s);
   EXPECT_EQ(nodes_given(s.mg3.utbc), (std::vector<int4>{1, 2, 3, 4}));
   EXPECT_EQ(s.mg3.utbc(1), 40);
   EXPECT_EQ(s.mg3.utbc(2), 12);
@@ -103,17 +103,17 @@ TEST_P(Read3Flags, AllocateWhatTheFlagsAskForAndReadTheirBlocks) {
 INSTANTIATE_TEST_SUITE_P(
     Types, Read3Flags,
     ::testing::Values(
-        FlagCase{"specified_none", "F F F\n", true, true, read3_specified_value, {}, false},
-        FlagCase{"specified_temperatures_only", "F T F\nEND\n", true, false, read3_specified_value, {}, true},
-        FlagCase{"specified_pressures_heat_and_solute", "T F F\nEND\nEND\nEND\n", true, true, read3_specified_value,
+        FlagCase{"specified_none", "F F F\n", true, true, read3_sbc, {}, false},
+        FlagCase{"specified_temperatures_only", "F T F\nEND\n", true, false, read3_sbc, {}, true},
+        FlagCase{"specified_pressures_heat_and_solute", "T F F\nEND\nEND\nEND\n", true, true, read3_sbc,
                  {&Mg3::pnp}, true},
-        FlagCase{"fluid_flux_flow_only", "T F F\nEND\nEND\n", false, false, read3_specified_flux,
+        FlagCase{"fluid_flux_flow_only", "T F F\nEND\nEND\n", false, false, read3_fbc,
                  {&Mg3::qffx, &Mg3::qffy, &Mg3::qffz}, true},
-        FlagCase{"fluid_flux_heat_and_solute", "T F F\nEND\nEND\nEND\nEND\n", true, true, read3_specified_flux,
+        FlagCase{"fluid_flux_heat_and_solute", "T F F\nEND\nEND\nEND\nEND\n", true, true, read3_fbc,
                  {&Mg3::qffx, &Mg3::qffy, &Mg3::qffz}, true},
         // Heat and solute fluxes are read whatever is simulated, and do not
         // print the boundary conditions by themselves.
-        FlagCase{"heat_and_solute_flux_alone", "F T T\nEND\nEND\n", false, false, read3_specified_flux,
+        FlagCase{"heat_and_solute_flux_alone", "F T T\nEND\nEND\n", false, false, read3_fbc,
                  {&Mg3::qhfx, &Mg3::qhfy, &Mg3::qhfz, &Mg3::qsfx, &Mg3::qsfy, &Mg3::qsfz}, false},
         FlagCase{"leakage_without_rivers", "T\nEND\nEND\nEND\nEND\n", true, true, read_leakage,
                  {&Mg3::uphilb, &Mg3::udenlb, &Mg3::uvislb}, true},
@@ -130,7 +130,7 @@ TEST(Read3SpecifiedFlux, FluxComponentsAndInflowPropertiesGoToTheirArrays) {
   Sim& s = t->s;
   s.mcb.nfbc = 1;
   allocate_period(s);
-  read3_specified_flux(s);
+  read3_fbc(s);
   EXPECT_EQ(nodes_given(s.mg3.qffz), (std::vector<int4>{7, 8, 9, 10, 11, 12}));
   EXPECT_EQ(s.mg3.qffz(9), -1e-8);
   EXPECT_EQ(s.mg3.qffx(9), 0);
@@ -144,7 +144,7 @@ TEST(Read3SpecifiedValue, AZoneOffTheGridRaisesTheBlocksFlag) {
   Sim& s = t->s;
   s.mcb.nsbc = 1;
   allocate_period(s);
-  read3_specified_value(s);
+  read3_sbc(s);
   EXPECT_EQ(set_flags(s), std::vector<int4>{106});
 }
 
