@@ -506,9 +506,10 @@ struct Profile {
   real8 spread = 0;  // largest difference across a plane of constant x
 };
 
-Profile advection_dispersion_run(const std::string& name) {
+// The run of the answers file of case `name` in the current directory.
+Profile advection_dispersion_run_here(const std::string& name, const std::string& answers) {
   Profile pr;
-  const CaseRun r = run_case(name, [&pr](const Sim& s) {
+  const CaseRun r = run_here(name, answers, [&pr](const Sim& s) {
     const auto& mcg = s.mcg;
     pr.worst_step_residual = std::max(pr.worst_step_residual, std::abs(s.mcv.ssresf));
     pr.run_residual = s.mcv.tsresf;
@@ -524,6 +525,12 @@ Profile advection_dispersion_run(const std::string& name) {
   });
   expect_completed(r);
   return pr;
+}
+
+Profile advection_dispersion_run(const std::string& name) {
+  testing::TempDir dir;
+  copy_inputs(name);
+  return advection_dispersion_run_here(name, "answers");
 }
 
 // c = (erfc((x - vt) / 2 sqrt(Dt)) + exp(vx / D) erfc((x + vt) / 2 sqrt(Dt))) / 2.
@@ -550,12 +557,15 @@ TEST(WholeRun, AdvectionDispersionFollowsOgataBanks) {
 }
 
 TEST(WholeRun, TheThreeSolversAgree) {
-  const Profile direct = advection_dispersion_run("advection_dispersion");
-  for (const char* name : {"advection_dispersion_slmeth3", "advection_dispersion_slmeth5"}) {
-    const Profile cg = advection_dispersion_run(name);
-    ASSERT_EQ(cg.c.size(), direct.c.size()) << name;
+  testing::TempDir dir;
+  copy_inputs("solver_equivalence");
+  const Profile direct = advection_dispersion_run_here("solver_equivalence", "answers_1");
+  ASSERT_EQ(direct.c.size(), 201u);
+  for (const char* answers : {"answers_3", "answers_5"}) {
+    const Profile cg = advection_dispersion_run_here("solver_equivalence", answers);
+    ASSERT_EQ(cg.c.size(), direct.c.size()) << answers;
     for (std::size_t i = 0; i < cg.c.size(); ++i)
-      EXPECT_NEAR(cg.c[i], direct.c[i], 1e-6 * std::max(std::abs(direct.c[i]), 1e-3)) << name << " node " << i + 1;
+      EXPECT_NEAR(cg.c[i], direct.c[i], 1e-6 * std::max(std::abs(direct.c[i]), 1e-3)) << answers << " node " << i + 1;
   }
 }
 

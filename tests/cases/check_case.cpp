@@ -1,0 +1,495 @@
+// Checks the numbers of a verification case in the files its runs wrote:
+//
+//   check_case <kind> <run directory>
+//
+// Exit status 0 when every check holds; 1 with one line per failed check on
+// standard error; 2 when a file is missing or not in its layout. The
+// analytic answers and the tolerances of each kind are below; values are
+// read as printed, so a tolerance is never finer than the printed digits.
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LayoutFault : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+std::vector<std::string> read_lines(const fs::path& p) {
+  std::ifstream in(p);
+  if (!in) throw LayoutFault("cannot read " + p.string());
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+std::string trimmed(const std::string& s) {
+  const auto b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return {};
+  return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+bool starts_with(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
+
+// A printed real: also the form without the letter E that a three-digit
+// exponent takes (1.234567-100).
+std::optional<double> real_of(const std::string& token) {
+  if (token.empty()) return std::nullopt;
+  const char* s = token.c_str();
+  char* end = nullptr;
+  double v = std::strtod(s, &end);
+  if (end == s) return std::nullopt;
+  if (*end == '\0') return v;
+  if ((*end == '-' || *end == '+') && end != s) {
+    char* e2 = nullptr;
+    const long ex = std::strtol(end, &e2, 10);
+    if (*e2 == '\0') return v * std::pow(10.0, static_cast<double>(ex));
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> tokens(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> t;
+  for (std::string w; in >> w;) t.push_back(w);
+  return t;
+}
+
+// The numbers of a line, in order; words, dots and unit texts are passed over.
+std::vector<double> numbers(const std::string& line) {
+  std::vector<double> v;
+  for (const std::string& w : tokens(line))
+    if (auto x = real_of(w)) v.push_back(*x);
+  return v;
+}
+
+// The per-step sections of a listing, after their heading
+// "*** Output at End of Time Step No. n ***".
+struct Section {
+  int step = 0;
+  std::vector<std::string> lines;
+};
+
+std::vector<Section> step_sections(const std::vector<std::string>& lines) {
+  const std::string mark = "*** Output at End of Time Step No.";
+  std::vector<Section> out;
+  for (const std::string& l : lines) {
+    const auto at = l.find(mark);
+    if (at != std::string::npos) {
+      Section s;
+      s.step = std::atoi(l.substr(at + mark.size()).c_str());
+      out.push_back(s);
+    } else if (!out.empty()) {
+      out.back().lines.push_back(l);
+    }
+  }
+  return out;
+}
+
+// The index of the first line from `from` whose text begins with the caption.
+std::size_t find_caption(const Section& s, const std::string& caption, std::size_t from = 0) {
+  for (std::size_t i = from; i < s.lines.size(); ++i)
+    if (starts_with(trimmed(s.lines[i]), caption)) return i;
+  throw LayoutFault("step " + std::to_string(s.step) + ": no line \"" + caption + "\"");
+}
+
+double number_at(const Section& s, std::size_t line, std::size_t n) {
+  const std::vector<double> v = numbers(s.lines[line]);
+  if (v.size() <= n) throw LayoutFault("step " + std::to_string(s.step) + ": too few numbers in \"" + s.lines[line] + "\"");
+  return v[n];
+}
+
+// The first layer of an array listing after its title: blocks of a line of
+// column indices followed by rows "j value value ...". Values by (i, j).
+std::map<std::pair<int, int>, double> first_layer(const Section& s, const std::string& title) {
+  std::size_t i = 0;
+  while (i < s.lines.size() && s.lines[i].find(title) == std::string::npos) ++i;
+  while (i < s.lines.size() && s.lines[i].find("K =") == std::string::npos) ++i;
+  if (i == s.lines.size()) throw LayoutFault("step " + std::to_string(s.step) + ": no layer of \"" + title + "\"");
+  std::map<std::pair<int, int>, double> v;
+  std::vector<int> columns;
+  for (++i; i < s.lines.size(); ++i) {
+    const std::string& l = s.lines[i];
+    if (l.find("K =") != std::string::npos || l.find("***") != std::string::npos) break;
+    const std::vector<std::string> t = tokens(l);
+    if (t.empty()) continue;
+    // A line of column indices holds integers only; a row's values have decimals.
+    const bool all_integers = std::all_of(t.begin(), t.end(), [](const std::string& w) {
+      return std::all_of(w.begin(), w.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+    });
+    if (all_integers) {
+      columns.clear();
+      for (const std::string& w : t) columns.push_back(std::atoi(w.c_str()));
+      continue;
+    }
+    if (columns.empty() || t.size() != columns.size() + 1) break;
+    const int j = std::atoi(t[0].c_str());
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+      auto x = real_of(t[c + 1]);
+      if (!x) throw LayoutFault("step " + std::to_string(s.step) + ": bad value " + t[c + 1]);
+      v[{columns[c], j}] = *x;
+    }
+  }
+  return v;
+}
+
+// One data set of a map file: its time label, its name and its values.
+struct MapSet {
+  std::string time, name;
+  std::vector<double> values;
+};
+
+struct MapFile {
+  int nx = 0, ny = 0, nz = 0;
+  std::vector<double> x, y, z;
+  std::vector<MapSet> sets;
+};
+
+// Read as the plug-in's reader reads it: three preamble lines, the counts,
+// the cell codes, the coordinates, then sets until the end.
+MapFile read_map(const fs::path& p) {
+  const std::vector<std::string> lines = read_lines(p);
+  MapFile m;
+  std::size_t li = 3;
+  std::vector<std::string> pending;
+  auto next_token = [&]() -> std::string {
+    while (pending.empty()) {
+      if (li >= lines.size()) throw LayoutFault(p.string() + ": ends early");
+      pending = tokens(lines[li++]);
+      std::reverse(pending.begin(), pending.end());
+    }
+    std::string t = pending.back();
+    pending.pop_back();
+    return t;
+  };
+  auto next_real = [&]() {
+    const std::string t = next_token();
+    auto v = real_of(t);
+    if (!v) throw LayoutFault(p.string() + ": not a number: " + t);
+    return *v;
+  };
+  m.nx = static_cast<int>(next_real());
+  m.ny = static_cast<int>(next_real());
+  m.nz = static_cast<int>(next_real());
+  next_real();
+  next_real();
+  const int nxyz = m.nx * m.ny * m.nz;
+  for (int n = 0; n < nxyz; ++n) next_real();
+  for (int n = 0; n < m.nx; ++n) m.x.push_back(next_real());
+  for (int n = 0; n < m.ny; ++n) m.y.push_back(next_real());
+  for (int n = 0; n < m.nz; ++n) m.z.push_back(next_real());
+  pending.clear();
+  std::string time;
+  while (li < lines.size()) {
+    std::string l = lines[li++];
+    if (trimmed(l).empty()) continue;
+    std::string lower = l;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (lower.find("time") != std::string::npos) {
+      time = trimmed(l);
+      if (li >= lines.size()) break;
+      l = lines[li++];
+    }
+    MapSet set{time, trimmed(l), {}};
+    const int count = set.name.rfind("Free surface", 0) == 0 ? m.nx * m.ny : nxyz;
+    for (int n = 0; n < count; ++n) set.values.push_back(next_real());
+    pending.clear();
+    m.sets.push_back(set);
+  }
+  return m;
+}
+
+// The last set of that name.
+const MapSet& last_set(const MapFile& m, const std::string& name, const fs::path& p) {
+  for (auto it = m.sets.rbegin(); it != m.sets.rend(); ++it)
+    if (it->name == name) return *it;
+  throw LayoutFault(p.string() + ": no set \"" + name + "\"");
+}
+
+struct Checks {
+  int failed = 0;
+  void expect(bool ok, const std::string& what) {
+    if (ok) return;
+    ++failed;
+    std::cerr << what << "\n";
+  }
+};
+
+std::string str(double v) {
+  std::ostringstream o;
+  o.precision(10);
+  o << v;
+  return o.str();
+}
+
+// The amounts of the step block of a quantity ("Fluid", "Solute"): inflow,
+// outflow, change in the region and residual.
+struct StepAmounts {
+  double in = 0, out = 0, change = 0, residual = 0;
+};
+
+StepAmounts step_amounts(const Section& s, const std::string& quantity) {
+  const std::size_t at = find_caption(s, quantity + " inflow");
+  StepAmounts a;
+  a.in = number_at(s, at, 1);
+  a.out = number_at(s, find_caption(s, quantity + " outflow", at), 1);
+  const std::string change = quantity == "Fluid" ? "Change in fluid in region" : "Change in solute in region";
+  a.change = number_at(s, find_caption(s, change, at), 1);
+  a.residual = number_at(s, find_caption(s, "Residual imbalance", at), 1);
+  return a;
+}
+
+// Leakage to a constant exterior potential with a = 1: the change of fluid
+// in the region of each step is proportional to the difference at its
+// start, so consecutive changes stand in the ratio of the discrete factor,
+// 1/2 fully implicit, 1/3 centred from the third step on (the first step
+// of the period has no rate at its start). Seven printed digits.
+int check_leakage(const fs::path& dir, double theta) {
+  Checks c;
+  const std::vector<Section> steps = step_sections(read_lines(dir / "O.bal.run1"));
+  c.expect(steps.size() == 10, "leakage: " + std::to_string(steps.size()) + " balance sections, 10 expected");
+  const double factor = theta == 1 ? 0.5 : 1.0 / 3;
+  const std::size_t first = theta == 1 ? 1 : 2;
+  for (std::size_t n = first; n < steps.size(); ++n) {
+    const double before = step_amounts(steps[n - 1], "Fluid").change;
+    const double now = step_amounts(steps[n], "Fluid").change;
+    c.expect(std::abs(now - factor * before) <= 1e-6 * std::abs(before),
+             "leakage step " + std::to_string(steps[n].step) + ": change " + str(now) + " after " + str(before) +
+                 ", factor " + str(factor));
+  }
+  return c.failed;
+}
+
+// Decay of a uniform mass fraction, lambda dt = 0.1 centred in time: the
+// solute in the region shrinks by 0.95 / 1.05 per step, and the step
+// balance closes.
+int check_decay(const fs::path& dir) {
+  Checks c;
+  const std::vector<Section> steps = step_sections(read_lines(dir / "O.bal.run1"));
+  c.expect(steps.size() == 10, "decay: " + std::to_string(steps.size()) + " balance sections, 10 expected");
+  double before = 0;
+  for (const Section& s : steps) {
+    const std::size_t cum = find_caption(s, "Cumulative Summary");
+    const double now = number_at(s, find_caption(s, "Solute in region", cum), 0);
+    if (before > 0)
+      c.expect(std::abs(now - before * 0.95 / 1.05) <= 1e-6 * before,
+               "decay step " + std::to_string(s.step) + ": " + str(now) + " after " + str(before));
+    const StepAmounts a = step_amounts(s, "Solute");
+    c.expect(std::abs(a.residual) <= 1e-8 * std::abs(a.change),
+             "decay step " + std::to_string(s.step) + ": residual " + str(a.residual));
+    before = now;
+  }
+  return c.failed;
+}
+
+double ogata_banks(double x, double t, double v, double d) {
+  const double w = 2 * std::sqrt(d * t);
+  return 0.5 * (std::erfc((x - v * t) / w) + std::exp(v * x / d) * std::erfc((x + v * t) / w));
+}
+
+// Mass fractions of the last listing at 5e6 s along the first row against
+// Ogata-Banks (v = D = 1e-5), within 0.01; every step's solute residual at
+// most 1e-8 of the largest of change, inflow and outflow.
+int check_advection_dispersion(const fs::path& dir) {
+  Checks c;
+  const std::vector<Section> listing = step_sections(read_lines(dir / "O.c.run1"));
+  if (listing.empty()) throw LayoutFault("O.c.run1: no step listing");
+  const auto layer = first_layer(listing.back(), "Fraction");
+  c.expect(listing.back().step == 250, "advection-dispersion: last listing at step " + std::to_string(listing.back().step));
+  for (int i = 1; i <= 201; ++i) {
+    const auto it = layer.find({i, 1});
+    if (it == layer.end()) throw LayoutFault("O.c.run1: no value at i = " + std::to_string(i));
+    const double want = ogata_banks(0.5 * (i - 1), 5e6, 1e-5, 1e-5);
+    c.expect(std::abs(it->second - want) <= 0.01,
+             "advection-dispersion at x = " + str(0.5 * (i - 1)) + ": " + str(it->second) + ", Ogata-Banks " + str(want));
+  }
+  const std::vector<Section> balances = step_sections(read_lines(dir / "O.bal.run1"));
+  c.expect(!balances.empty(), "advection-dispersion: no balance sections");
+  for (const Section& s : balances) {
+    const StepAmounts a = step_amounts(s, "Solute");
+    const double scale = std::max({std::abs(a.change), a.in, a.out});
+    c.expect(std::abs(a.residual) <= 1e-8 * scale,
+             "advection-dispersion step " + std::to_string(s.step) + ": solute residual " + str(a.residual) + " of " + str(scale));
+  }
+  return c.failed;
+}
+
+// Temperatures of the last listing at 1e7 s against 20 + 10 erfc(x / 2
+// sqrt(kappa t)), kappa the bulk conductivity over the bulk heat capacity.
+int check_heat_conduction(const fs::path& dir) {
+  Checks c;
+  const std::vector<Section> listing = step_sections(read_lines(dir / "O.t.run1"));
+  if (listing.empty()) throw LayoutFault("O.t.run1: no step listing");
+  c.expect(listing.back().step == 100, "heat conduction: last listing at step " + std::to_string(listing.back().step));
+  const auto layer = first_layer(listing.back(), "Temperature");
+  const double kappa = (0.2 * 0.6 + 0.8 * 2.5) / (0.2 * 1000 * 4182 + 0.8 * 2e6);
+  for (int i = 1; i <= 101; ++i) {
+    const auto it = layer.find({i, 1});
+    if (it == layer.end()) throw LayoutFault("O.t.run1: no value at i = " + std::to_string(i));
+    const double x = 0.5 * (i - 1);
+    const double want = 20 + 10 * std::erfc(x / (2 * std::sqrt(kappa * 1e7)));
+    c.expect(std::abs(it->second - want) <= 0.05, "heat conduction at x = " + str(x) + ": " + str(it->second) + ", " + str(want));
+  }
+  return c.failed;
+}
+
+// Every step: the largest pressure change at most 1e-6 Pa, no fluid in or out.
+int check_stillness(const fs::path& dir) {
+  Checks c;
+  const std::vector<Section> listing = step_sections(read_lines(dir / "O.p.run1"));
+  c.expect(listing.size() == 10, "stillness: " + std::to_string(listing.size()) + " pressure listings, 10 expected");
+  for (const Section& s : listing) {
+    const double dp = number_at(s, find_caption(s, "Maximum change in pressure"), 0);
+    c.expect(std::abs(dp) <= 1e-6, "stillness step " + std::to_string(s.step) + ": pressure change " + str(dp));
+  }
+  for (const Section& s : step_sections(read_lines(dir / "O.bal.run1"))) {
+    const StepAmounts a = step_amounts(s, "Fluid");
+    c.expect(a.in == 0 && a.out == 0, "stillness step " + std::to_string(s.step) + ": inflow " + str(a.in) + ", outflow " + str(a.out));
+  }
+  return c.failed;
+}
+
+// The last map-file mass fractions of methods 3 and 5 against method 1:
+// 1e-6 relative, or 2e-7 where a value is too small to show that.
+int check_solvers(const fs::path& dir) {
+  Checks c;
+  const fs::path p1 = dir / "Pmap.run1";
+  const MapFile m1 = read_map(p1);
+  const MapSet& direct = last_set(m1, "Mass Fractions", p1);
+  c.expect(direct.time.find("Time Step No.  250") != std::string::npos, "solvers: last plane \"" + direct.time + "\"");
+  for (const char* id : {"run3", "run5"}) {
+    const fs::path p = dir / ("Pmap." + std::string(id));
+    const MapFile m = read_map(p);
+    const MapSet& cg = last_set(m, "Mass Fractions", p);
+    c.expect(cg.time == direct.time, std::string(id) + ": last plane \"" + cg.time + "\", direct \"" + direct.time + "\"");
+    c.expect(cg.values.size() == direct.values.size(), std::string(id) + ": another number of cells");
+    for (std::size_t n = 0; n < direct.values.size() && n < cg.values.size(); ++n) {
+      const double d = direct.values[n];
+      c.expect(std::abs(cg.values[n] - d) <= std::max(1e-6 * std::abs(d), 2e-7),
+               std::string(id) + " cell " + std::to_string(n + 1) + ": " + str(cg.values[n]) + ", direct " + str(d));
+    }
+  }
+  return c.failed;
+}
+
+// The water table of each interior column from the last map planes (the
+// head of its free-surface cell) against Dupuit's h^2 linear in x between
+// 10 m and 6 m, within 0.1 m; the last step's inflow equal to its outflow.
+int check_unconfined(const fs::path& dir) {
+  Checks c;
+  const fs::path p2 = dir / "Pmap2.run1";
+  const MapFile m = read_map(p2);
+  const MapSet& index = last_set(m, "Free surface index array", p2);
+  const MapSet& head = last_set(m, "Head (local density)", p2);
+  const double length = m.x.back() - m.x.front();
+  for (int i = 2; i < m.nx; ++i) {
+    const int node = static_cast<int>(index.values[i - 1]);
+    if (node < 1) {
+      c.expect(false, "unconfined: column " + std::to_string(i) + " is dry");
+      continue;
+    }
+    const double x = m.x[i - 1] - m.x.front();
+    const double want = std::sqrt(100 - (100 - 36) * x / length);
+    const double h = head.values[node - 1];
+    c.expect(std::abs(h - want) <= 0.1, "unconfined at x = " + str(x) + ": water table " + str(h) + ", Dupuit " + str(want));
+  }
+  const std::vector<Section> balances = step_sections(read_lines(dir / "O.bal.run1"));
+  if (balances.empty()) throw LayoutFault("O.bal.run1: no balance sections");
+  const StepAmounts a = step_amounts(balances.back(), "Fluid");
+  c.expect(a.in > 0 && std::abs(a.in - a.out) <= 1e-4 * a.in, "unconfined: inflow " + str(a.in) + ", outflow " + str(a.out));
+  return c.failed;
+}
+
+// The restarted run (run2, from the dump of run1 at step 125) prints the
+// same balance sections and map planes as run1 for the steps after the dump.
+int check_restart(const fs::path& dir) {
+  Checks c;
+  auto after_dump = [](const std::vector<Section>& all) {
+    std::map<int, std::vector<std::string>> v;
+    for (const Section& s : all)
+      if (s.step > 125) v[s.step] = s.lines;
+    return v;
+  };
+  const auto whole = after_dump(step_sections(read_lines(dir / "O.bal.run1")));
+  const auto restarted = after_dump(step_sections(read_lines(dir / "O.bal.run2")));
+  c.expect(!whole.empty(), "restart: no balance sections after the dump");
+  c.expect(whole.size() == restarted.size(),
+           "restart: " + std::to_string(restarted.size()) + " sections after the dump, " + std::to_string(whole.size()) +
+               " in the whole run");
+  for (const auto& [step, lines] : whole) {
+    const auto it = restarted.find(step);
+    c.expect(it != restarted.end() && it->second == lines, "restart: balance of step " + std::to_string(step) + " differs");
+  }
+  // Map sets of the steps after the dump, by time label and name.
+  auto step_of = [](const std::string& label) {
+    const std::string mark = "Time Step No.";
+    const auto at = label.find(mark);
+    return at == std::string::npos ? 0 : std::atoi(label.substr(at + mark.size()).c_str());
+  };
+  const MapFile m1 = read_map(dir / "Pmap.run1");
+  const MapFile m2 = read_map(dir / "Pmap.run2");
+  std::map<std::pair<std::string, std::string>, const std::vector<double>*> later;
+  for (const MapSet& s : m1.sets)
+    if (step_of(s.time) > 125) later[{s.time, s.name}] = &s.values;
+  std::size_t compared = 0;
+  for (const MapSet& s : m2.sets) {
+    if (step_of(s.time) == 0) continue;
+    const auto it = later.find({s.time, s.name});
+    c.expect(it != later.end() && *it->second == s.values, "restart: map set \"" + s.time + " " + s.name + "\" differs");
+    ++compared;
+  }
+  c.expect(compared == later.size(),
+           "restart: " + std::to_string(compared) + " map sets after the dump, " + std::to_string(later.size()) +
+               " in the whole run");
+  return c.failed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: check_case <kind> <run directory>\n";
+    return 2;
+  }
+  const std::string kind = argv[1];
+  const fs::path dir = argv[2];
+  const std::map<std::string, std::function<int()>> kinds{
+      {"leakage_theta1", [&] { return check_leakage(dir, 1); }},
+      {"leakage_theta_half", [&] { return check_leakage(dir, 0.5); }},
+      {"decay", [&] { return check_decay(dir); }},
+      {"advection_dispersion", [&] { return check_advection_dispersion(dir); }},
+      {"heat_conduction", [&] { return check_heat_conduction(dir); }},
+      {"hydrostatic_stillness", [&] { return check_stillness(dir); }},
+      {"solver_equivalence", [&] { return check_solvers(dir); }},
+      {"unconfined_flow", [&] { return check_unconfined(dir); }},
+      {"restart_equivalence", [&] { return check_restart(dir); }},
+  };
+  const auto it = kinds.find(kind);
+  if (it == kinds.end()) {
+    std::cerr << "check_case: no checks of kind " << kind << "\n";
+    return 2;
+  }
+  try {
+    const int failed = it->second();
+    if (failed > 0) std::cerr << kind << ": " << failed << " checks failed\n";
+    return failed > 0 ? 1 : 0;
+  } catch (const LayoutFault& e) {
+    std::cerr << kind << ": " << e.what() << "\n";
+    return 2;
+  }
+}

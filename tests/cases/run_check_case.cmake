@@ -1,0 +1,46 @@
+# Runs a verification case: copies its input files into a fresh directory,
+# runs the program there once for each answers file of RUNS, in order, each
+# run to end with exit status 0 and the stop text, then checks the numbers
+# of the files the runs wrote with the case's checks.
+#
+#   cmake -DPROGRAM=<vorax> -DCHECK=<check_case> -DCASE=<tests/cases/name>
+#         -DWORK=<empty dir> -DRUNS=answers[;answers_2...] -P run_check_case.cmake
+
+cmake_minimum_required(VERSION 3.20)
+
+foreach(v PROGRAM CHECK CASE WORK RUNS)
+  if(NOT DEFINED ${v})
+    message(FATAL_ERROR "run_check_case.cmake needs -D${v}=...")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+file(GLOB inputs "${CASE}/input/*")
+foreach(f IN LISTS inputs)
+  file(COPY "${f}" DESTINATION "${WORK}")
+endforeach()
+
+foreach(answers IN LISTS RUNS)
+  execute_process(
+    COMMAND "${PROGRAM}"
+    WORKING_DIRECTORY "${WORK}"
+    INPUT_FILE "${CASE}/${answers}"
+    OUTPUT_VARIABLE terminal
+    ERROR_VARIABLE errors
+    RESULT_VARIABLE status)
+  string(REGEX REPLACE "[ \t\n]+$" "" terminal "${terminal}")
+  if(NOT status STREQUAL "0" OR NOT terminal MATCHES "Simulation completed$")
+    message(FATAL_ERROR "case ${CASE}, run ${answers}: exit status ${status}\n--- terminal:\n${terminal}\n--- standard error:\n${errors}")
+  endif()
+endforeach()
+
+get_filename_component(kind "${CASE}" NAME)
+execute_process(
+  COMMAND "${CHECK}" "${kind}" "${WORK}"
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE errors
+  RESULT_VARIABLE status)
+if(NOT status STREQUAL "0")
+  message(FATAL_ERROR "case ${CASE}: checks failed (status ${status})\n${out}${errors}")
+endif()
