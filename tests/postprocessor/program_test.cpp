@@ -17,6 +17,7 @@ using testing::add_class;
 using testing::bcnfr_bytes;
 using testing::grid_fixture;
 using testing::lines_of;
+using testing::plane_of;
 using vorax::testing::read_file;
 using vorax::testing::write_file;
 
@@ -110,6 +111,88 @@ TEST_F(Program, ZoneFileFaultStopsWithStatusTwo) {
   EXPECT_EQ(lines_of(terminal).back(),
             " Read error in file \"zones.in\", line 3, record NSBC,NFBC,NLBC,NETBC,NAIFBC,NHCBC,[1.3]: expected an "
             "integer, found \"zero\"");
+}
+
+// Specified values on nodes 1 and 2 of the 3x2x2 grid.
+testing::BcnfrFixture specified_values() {
+  auto f = grid_fixture(3, 2, 2);
+  f.ibc[0] = f.ibc[1] = 100000000;
+  add_class(f, vorax::BcnfrClass::SpecifiedValue, {1, 2});
+  return f;
+}
+
+// Two planes of that run.
+std::string two_planes() {
+  const auto f = specified_values();
+  const auto value = [](vorax::BcnfrClass, int r, int4 l) { return 10.0 * r + l; };
+  return bcnfr_bytes(f, {plane_of(f, 5, 86400.0, value), plane_of(f, 10, 172800.0, value)});
+}
+
+std::size_t count_of(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST_F(Program, ZoneWithoutCellsOfItsTypeIsReportedAfterEveryPlane) {
+  // The flux zone's node 3 carries no flux code.
+  const std::string zones =
+      "Title\nSecond\n1 0 0 0 0 0\n"
+      "West\n0 0 0 10 0 10\n1 1\nEND\n"
+      "Flux zone\n20 20 0 0 0 0\n2 1\nEND\nEND\n";
+  EXPECT_EQ(run(zones, two_planes()), kStatusRunError);
+  const std::string flag = sp(10) + "141 - WRITE4 - No cells of specified flux b.c. type found in a specified zone";
+  EXPECT_EQ(terminal, std::string(kPrompts) + "\n\n" + sp(10) + "*** Execution Errors Encountered ***\n\n" + flag +
+                          "\n Calculation Completed\n");
+  const std::string listing = read_file("O.bczf.out1");
+  EXPECT_EQ(count_of(listing, " Zone no.  2  Flux zone" + sp(71) + "; No values available\n"), 2u);
+  EXPECT_EQ(count_of(listing, "   8.640E+04  (d)\n"), 1u);
+  EXPECT_EQ(count_of(listing, "   1.728E+05  (d)\n"), 1u);
+  EXPECT_EQ(count_of(listing, " Zone no.  1  West"), 2u);
+  const auto lines = lines_of(listing);
+  ASSERT_GE(lines.size(), 9u);
+  EXPECT_EQ(
+      std::vector<std::string>(lines.end() - 9, lines.end()),
+      (std::vector<std::string>{" " + std::string(100, '-'), "", "", sp(30) + "*** Execution Errors Encountered ***",
+                                "", "", "", sp(40) + "**** The Following Errors Were Detected ****", flag}));
+  EXPECT_EQ(read_file("Rde.out1").find("Job Completed"), std::string::npos);
+}
+
+TEST_F(Program, FaultInsideAPlaneStopsWithOneLineAndStatusTwo) {
+  const std::string zones = "Title\nSecond\n1 0 0 0 0 0\nWest\n0 0 0 10 0 10\n1 1\nEND\nEND\n";
+  const std::string whole = two_planes();
+  std::string wrong_length = whole;
+  // The second plane's first value record (two reals): its two counts say 8
+  // bytes. Each plane holds a time label, the step record and three label and
+  // value pairs.
+  const std::size_t head = bcnfr_bytes(specified_values()).size();
+  const std::size_t second = head + (whole.size() - head) / 2;
+  const std::size_t values = second + 88 + 20 + 88;
+  const int4 eight = 8;
+  std::memcpy(wrong_length.data() + values, &eight, 4);
+  std::memcpy(wrong_length.data() + values + 4 + 8, &eight, 4);
+  struct Fault {
+    const char* name;
+    std::string bytes;
+    std::string line;
+  };
+  const Fault faults[] = {
+      {"end_inside_the_second_plane", whole.substr(0, whole.size() - 30),
+       " file 'Bcnfr.run1', record 25 (specified-value Specified P, T, or C B.C. Cumulative Cell Flow Amounts - Fluid "
+       "Volume label): the file ends inside the record (80 bytes announced, 78 bytes follow with the trailing count)"},
+      {"record_shorter_than_the_layout", wrong_length,
+       " file 'Bcnfr.run1', record 22 (specified-value Specified Pressure, Temperature, or Mass Fraction B.C. Flow "
+       "Rates values): the record holds 8 bytes, the layout 16"},
+  };
+  for (const Fault& f : faults) {
+    SCOPED_TRACE(f.name);
+    EXPECT_EQ(run(zones, f.bytes), kStatusReadFault);
+    const auto lines = lines_of(terminal);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[3], f.line);
+    // The first plane's block stays in the listing.
+    EXPECT_EQ(count_of(read_file("O.bczf.out1"), " Zone no.  1  West"), 1u);
+  }
 }
 
 TEST_F(Program, EndOfInputAtAPromptStopsWithStatusOne) {

@@ -85,7 +85,10 @@ const SequenceCase kSequences[] = {
     {"et_and_aquifer_influence_solute", false, true, {kEt, kAif}, 2 + 10 + 10},
     {"conduction_in_an_isothermal_run", false, false, {kConduction}, 2 + 4},
     {"all_isothermal", false, false, {kValue, kFlux, kLeakage, kEt, kAif, kConduction}, 2 + 6 + 7 + 6 + 6 + 6 + 4},
-    {"all_heat_and_solute", true, true, {kValue, kFlux, kLeakage, kEt, kAif, kConduction},
+    {"all_heat_and_solute",
+     true,
+     true,
+     {kValue, kFlux, kLeakage, kEt, kAif, kConduction},
      2 + 14 + 19 + 14 + 14 + 14 + 4},
 };
 
@@ -123,19 +126,19 @@ TEST(Read3, ValueRecordsLandInTheirArrays) {
     real8 first;  // the tag of the array's cell 1
   };
   const Row rows[] = {
-      {"qfsbc", b.qfsbc, 1011},   {"qhsbc", b.qhsbc, 1021},   {"qssbc", b.qssbc, 1031},
-      {"ccfsb", b.ccfsb, 1041},   {"ccfvsb", b.ccfvsb, 1051}, {"cchsb", b.cchsb, 1061},
-      {"ccssb", b.ccssb, 1071},   {"qffbc", b.qffbc, 2011},   {"qhafbc", b.qhafbc, 2021},
-      {"qsafbc", b.qsafbc, 2031}, {"qhfbc", b.qhfbc, 2041},   {"qsfbc", b.qsfbc, 2051},
-      {"ccffb", b.ccffb, 2061},   {"ccfvfb", b.ccfvfb, 2071}, {"cchfb", b.cchfb, 2081},
-      {"ccsfb", b.ccsfb, 2091},   {"qflbc", b.qflbc, 3011},   {"qhlbc", b.qhlbc, 3021},
-      {"qslbc", b.qslbc, 3031},   {"ccflb", b.ccflb, 3041},   {"ccfvlb", b.ccfvlb, 3051},
-      {"cchlb", b.cchlb, 3061},   {"ccslb", b.ccslb, 3071},   {"qfetbc", b.qfetbc, 4011},
-      {"qhetbc", b.qhetbc, 4021}, {"qsetbc", b.qsetbc, 4031}, {"ccfetb", b.ccfetb, 4041},
-      {"ccfveb", b.ccfveb, 4051}, {"cchetb", b.cchetb, 4061}, {"ccsetb", b.ccsetb, 4071},
+      {"qfsbc", b.qfsbc, 1011},     {"qhsbc", b.qhsbc, 1021},     {"qssbc", b.qssbc, 1031},
+      {"ccfsb", b.ccfsb, 1041},     {"ccfvsb", b.ccfvsb, 1051},   {"cchsb", b.cchsb, 1061},
+      {"ccssb", b.ccssb, 1071},     {"qffbc", b.qffbc, 2011},     {"qhafbc", b.qhafbc, 2021},
+      {"qsafbc", b.qsafbc, 2031},   {"qhfbc", b.qhfbc, 2041},     {"qsfbc", b.qsfbc, 2051},
+      {"ccffb", b.ccffb, 2061},     {"ccfvfb", b.ccfvfb, 2071},   {"cchfb", b.cchfb, 2081},
+      {"ccsfb", b.ccsfb, 2091},     {"qflbc", b.qflbc, 3011},     {"qhlbc", b.qhlbc, 3021},
+      {"qslbc", b.qslbc, 3031},     {"ccflb", b.ccflb, 3041},     {"ccfvlb", b.ccfvlb, 3051},
+      {"cchlb", b.cchlb, 3061},     {"ccslb", b.ccslb, 3071},     {"qfetbc", b.qfetbc, 4011},
+      {"qhetbc", b.qhetbc, 4021},   {"qsetbc", b.qsetbc, 4031},   {"ccfetb", b.ccfetb, 4041},
+      {"ccfveb", b.ccfveb, 4051},   {"cchetb", b.cchetb, 4061},   {"ccsetb", b.ccsetb, 4071},
       {"qfaifbc", b.qfaifbc, 5011}, {"qhaifbc", b.qhaifbc, 5021}, {"qsaifbc", b.qsaifbc, 5031},
-      {"ccfaif", b.ccfaif, 5041}, {"ccfvaif", b.ccfvaif, 5051}, {"cchaif", b.cchaif, 5061},
-      {"ccsaif", b.ccsaif, 5071}, {"qhcbc", b.qhcbc, 6011},   {"cchhcb", b.cchhcb, 6021},
+      {"ccfaif", b.ccfaif, 5041},   {"ccfvaif", b.ccfvaif, 5051}, {"cchaif", b.cchaif, 5061},
+      {"ccsaif", b.ccsaif, 5071},   {"qhcbc", b.qhcbc, 6011},     {"cchhcb", b.cchhcb, 6021},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -210,8 +213,7 @@ TEST(Read3, RecordOfAnotherLengthThanTheLayoutStops) {
   const auto f = fixture_with(false, false, {kLeakage});
   auto longer = f;
   longer.lists[static_cast<int>(kLeakage)] = {10, 11, 12};
-  const std::string plane =
-      bcnfr_bytes(longer, {plane_of(longer, 1, 1.0, tagged)}).substr(bcnfr_bytes(longer).size());
+  const std::string plane = bcnfr_bytes(longer, {plane_of(longer, 1, 1.0, tagged)}).substr(bcnfr_bytes(longer).size());
   EXPECT_EQ(fault_of(f, bcnfr_bytes(f) + plane),
             "file 'Bcnfr.t', record 14 (leakage Aquifer or River Leakage Flow Rates values): the record holds 24 "
             "bytes, the layout 8");

@@ -34,15 +34,15 @@ BcnfrFixture cells(bool heat) {
 
 const std::string kZones =
     "Title\nSecond\n1 1 1 0 1 1\n"
-    "West\n0 0 0 10 0 0\n1 1\nEND\n"                // 1: nodes 1, 4
-    "Node 1 again\n0 0 0 0 0 0\n1 1\nEND\n"         // 2: node 1
-    "Flux node 2\n10 10 0 0 0 0\n2 1\nEND\n"        // 3: node 2, two flux cells
-    "Leakage row\n0 10 10 10 10 10\n3 1\nEND\n"     // 4: nodes 10, 11
-    "ET switched off\n0 10 0 0 10 10\n7 1\nEND\n"   // 5: nodes 7, 8
-    "Type six\n0 20 0 0 0 0\n6 1\nEND\n"            // 6: nodes 1, 2, 3
+    "West\n0 0 0 10 0 0\n1 1\nEND\n"                  // 1: nodes 1, 4
+    "Node 1 again\n0 0 0 0 0 0\n1 1\nEND\n"           // 2: node 1
+    "Flux node 2\n10 10 0 0 0 0\n2 1\nEND\n"          // 3: node 2, two flux cells
+    "Leakage row\n0 10 10 10 10 10\n3 1\nEND\n"       // 4: nodes 10, 11
+    "ET switched off\n0 10 0 0 10 10\n7 1\nEND\n"     // 5: nodes 7, 8
+    "Type six\n0 20 0 0 0 0\n6 1\nEND\n"              // 6: nodes 1, 2, 3
     "Heat conduction\n20 20 10 10 10 10\n5 1\nEND\n"  // 7: node 12
-    "Aquifer node 3\n20 20 0 0 0 0\n4 1\nEND\n"     // 8: node 3
-    "Flux without cells\n0 0 0 0 0 0\n2 1\nEND\n"   // 9: node 1
+    "Aquifer node 3\n20 20 0 0 0 0\n4 1\nEND\n"       // 8: node 3
+    "Flux without cells\n0 0 0 0 0 0\n2 1\nEND\n"     // 9: node 1
     "END\n";
 
 // A value no other cell, row or class has: class c, row r (from 0), cell l.
@@ -53,14 +53,14 @@ struct Total {
   Array1<real8> Mcb::*a;
 };
 const Total kTotals[] = {
-    {"tzfsbc", &Mcb::tzfsbc}, {"tzhsbc", &Mcb::tzhsbc},   {"tzssbc", &Mcb::tzssbc}, {"czfsbc", &Mcb::czfsbc},
-    {"czfvsb", &Mcb::czfvsb}, {"czhsbc", &Mcb::czhsbc},   {"czssbc", &Mcb::czssbc}, {"tzffbc", &Mcb::tzffbc},
-    {"tzhfbc", &Mcb::tzhfbc}, {"tzsfbc", &Mcb::tzsfbc},   {"czffbc", &Mcb::czffbc}, {"czfvfb", &Mcb::czfvfb},
-    {"czhfbc", &Mcb::czhfbc}, {"czsfbc", &Mcb::czsfbc},   {"tzflbc", &Mcb::tzflbc}, {"tzhlbc", &Mcb::tzhlbc},
-    {"tzslbc", &Mcb::tzslbc}, {"czflbc", &Mcb::czflbc},   {"czfvlb", &Mcb::czfvlb}, {"czhlbc", &Mcb::czhlbc},
-    {"czslbc", &Mcb::czslbc}, {"tzfetb", &Mcb::tzfetb},   {"tzhetb", &Mcb::tzhetb}, {"tzsetb", &Mcb::tzsetb},
-    {"czfetb", &Mcb::czfetb}, {"czfveb", &Mcb::czfveb},   {"czhetb", &Mcb::czhetb}, {"czsetb", &Mcb::czsetb},
-    {"tzfaif", &Mcb::tzfaif}, {"tzhaif", &Mcb::tzhaif},   {"tzsaif", &Mcb::tzsaif}, {"czfaif", &Mcb::czfaif},
+    {"tzfsbc", &Mcb::tzfsbc},   {"tzhsbc", &Mcb::tzhsbc}, {"tzssbc", &Mcb::tzssbc}, {"czfsbc", &Mcb::czfsbc},
+    {"czfvsb", &Mcb::czfvsb},   {"czhsbc", &Mcb::czhsbc}, {"czssbc", &Mcb::czssbc}, {"tzffbc", &Mcb::tzffbc},
+    {"tzhfbc", &Mcb::tzhfbc},   {"tzsfbc", &Mcb::tzsfbc}, {"czffbc", &Mcb::czffbc}, {"czfvfb", &Mcb::czfvfb},
+    {"czhfbc", &Mcb::czhfbc},   {"czsfbc", &Mcb::czsfbc}, {"tzflbc", &Mcb::tzflbc}, {"tzhlbc", &Mcb::tzhlbc},
+    {"tzslbc", &Mcb::tzslbc},   {"czflbc", &Mcb::czflbc}, {"czfvlb", &Mcb::czfvlb}, {"czhlbc", &Mcb::czhlbc},
+    {"czslbc", &Mcb::czslbc},   {"tzfetb", &Mcb::tzfetb}, {"tzhetb", &Mcb::tzhetb}, {"tzsetb", &Mcb::tzsetb},
+    {"czfetb", &Mcb::czfetb},   {"czfveb", &Mcb::czfveb}, {"czhetb", &Mcb::czhetb}, {"czsetb", &Mcb::czsetb},
+    {"tzfaif", &Mcb::tzfaif},   {"tzhaif", &Mcb::tzhaif}, {"tzsaif", &Mcb::tzsaif}, {"czfaif", &Mcb::czfaif},
     {"czfvaif", &Mcb::czfvaif}, {"czhaif", &Mcb::czhaif}, {"czsaif", &Mcb::czsaif}, {"tzhcbc", &Mcb::tzhcbc},
     {"czhcbc", &Mcb::czhcbc},
 };
@@ -73,25 +73,50 @@ std::vector<Sums> expected(bool heat) {
   const real8 h = heat ? 1.0 : 0.0;
   return {
       // West: both specified-value cells.
-      {{"tzfsbc", 1011 + 1012}, {"tzhsbc", h * (1021 + 1022)}, {"tzssbc", 1031 + 1032}, {"czfsbc", 1041 + 1042},
-       {"czfvsb", 1051 + 1052}, {"czhsbc", h * (1061 + 1062)}, {"czssbc", 1071 + 1072}},
+      {{"tzfsbc", 1011 + 1012},
+       {"tzhsbc", h * (1021 + 1022)},
+       {"tzssbc", 1031 + 1032},
+       {"czfsbc", 1041 + 1042},
+       {"czfvsb", 1051 + 1052},
+       {"czhsbc", h * (1061 + 1062)},
+       {"czssbc", 1071 + 1072}},
       // Node 1 again: its cell counts in this zone too.
-      {{"tzfsbc", 1011}, {"tzhsbc", h * 1021}, {"tzssbc", 1031}, {"czfsbc", 1041}, {"czfvsb", 1051},
-       {"czhsbc", h * 1061}, {"czssbc", 1071}},
+      {{"tzfsbc", 1011},
+       {"tzhsbc", h * 1021},
+       {"tzssbc", 1031},
+       {"czfsbc", 1041},
+       {"czfvsb", 1051},
+       {"czhsbc", h * 1061},
+       {"czssbc", 1071}},
       // Flux node 2: flux cells 1 and 2; heat and solute rates from the
       // advective rows (2021.., 2031..), not the specified fluxes (2041.., 2051..).
-      {{"tzffbc", 2011 + 2012}, {"tzhfbc", h * (2021 + 2022)}, {"tzsfbc", 2031 + 2032}, {"czffbc", 2061 + 2062},
-       {"czfvfb", 2071 + 2072}, {"czhfbc", h * (2081 + 2082)}, {"czsfbc", 2091 + 2092}},
+      {{"tzffbc", 2011 + 2012},
+       {"tzhfbc", h * (2021 + 2022)},
+       {"tzsfbc", 2031 + 2032},
+       {"czffbc", 2061 + 2062},
+       {"czfvfb", 2071 + 2072},
+       {"czhfbc", h * (2081 + 2082)},
+       {"czsfbc", 2091 + 2092}},
       // Leakage row: node 10's cell; node 11 has none.
-      {{"tzflbc", 3011}, {"tzhlbc", h * 3021}, {"tzslbc", 3031}, {"czflbc", 3041}, {"czfvlb", 3051},
-       {"czhlbc", h * 3061}, {"czslbc", 3071}},
+      {{"tzflbc", 3011},
+       {"tzhlbc", h * 3021},
+       {"tzslbc", 3031},
+       {"czflbc", 3041},
+       {"czfvlb", 3051},
+       {"czhlbc", h * 3061},
+       {"czslbc", 3071}},
       {},  // evapotranspiration switched off
       {},  // type 6 sums nothing
       // Heat conduction: heat only, read also without heat transport.
       {{"tzhcbc", 6011}, {"czhcbc", 6021}},
       // Aquifer node 3: the first aquifer cell, not node 6's.
-      {{"tzfaif", 5011}, {"tzhaif", h * 5021}, {"tzsaif", 5031}, {"czfaif", 5041}, {"czfvaif", 5051},
-       {"czhaif", h * 5061}, {"czsaif", 5071}},
+      {{"tzfaif", 5011},
+       {"tzhaif", h * 5021},
+       {"tzsaif", 5031},
+       {"czfaif", 5041},
+       {"czfvaif", 5051},
+       {"czhaif", h * 5061},
+       {"czsaif", 5071}},
       {},  // a flux zone on a node without flux cells
   };
 }
