@@ -114,20 +114,16 @@ void wells(Sim& s, real8 om) {
         if (solute) mcm.rs(m) += om * mcw.qslyr(base + k);
       }
     } else {
-      // The single well on the axis: the bore joins its completion cells.
+      // The single well on the axis. Its level-n bore flows between the
+      // completion cells enter with the well model's new conductances (wellsc).
       for (int4 k = mcw.lcbw(l); k < mcw.lctw(l); ++k) {
         const int4 m = mcg.cellno(mcw.iw(l), 1, k);
-        const int4 mu = m + mcg.nxy;
-        const real8 f = -((mcv.p(mu) - mcv.p(m)) + mcw.denwk(base + k) * s.mcp.gz * (s.mcn.z(k + 1) - s.mcn.z(k))) *
-                        mcw.tfw(k);
-        mcm.rf(mu) += f;
-        mcm.rf(m) -= f;
         if (heat) mcm.rh(m) += om * mcw.qhlyr(base + k);
         if (solute) mcm.rs(m) += om * mcw.qslyr(base + k);
       }
       const int4 kt = mcw.lctw(l);
       const int4 mt = mcg.cellno(mcw.iw(l), mcw.jw(l), kt);
-      if (meth < 21 || meth == 40) mcm.rf(mt) -= om * mcw.qwm(l);
+      if (meth < 21 || meth == 40) mcm.rf(mt) += om * mcw.qwm(l);
       if (heat) mcm.rh(mt) += om * mcw.qhlyr(base + kt);
       if (solute) mcm.rs(mt) += om * mcw.qslyr(base + kt);
     }
