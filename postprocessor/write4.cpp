@@ -84,11 +84,11 @@ constexpr ThreeTests kValueTests{{{1, 1}, '1', '1'}, {{4, 4}, '1', '1'}, {{7, 7}
 constexpr ThreeTests kFluxTests{{kFlow, '2', '5'}, {kHeat, '2', '2'}, {kSolute, '2', '2'}};
 
 // The unit texts of the value lines.
-struct Units {
+struct UnitTexts {
   std::string mass_rate, heat_rate, mass, volume, heat;
 };
 
-Units units_of(const Mcch& c) {
+UnitTexts units_of(const Mcch& c) {
   const std::string m(c.unitm.trimmed());
   return {"(" + m + "/" + std::string(c.unittm.trimmed()) + ")", "(" + std::string(c.unithf.trimmed()) + ")",
           "(" + m + ")", "(" + std::string(c.unitl.trimmed()) + "^3)", "(" + std::string(c.unith.trimmed()) + ")"};
@@ -254,7 +254,7 @@ class Block {
 
   State& s_;
   std::ostream& out_;
-  Units u_;
+  UnitTexts u_;
 };
 }  // namespace
 
