@@ -32,7 +32,7 @@ constexpr real8 kViscosity = 1e-3;     // Pa s
 constexpr real8 kStorage = 1e-9 + 0.2 * 4.4e-10;  // matrix plus porosity times fluid compressibility, 1/Pa
 
 // The rz_theis input with the rate, step length and end time replaced.
-std::string theis_input(real8 rate, real8 step, real8 end) {
+std::string theis_input(real8 rate, real8 step, real8 end, const std::vector<std::pair<std::string, std::string>>& more = {}) {
   std::string text = testing::read_file(kCases / "rz_theis" / "input" / "case.dat");
   auto replace = [&text](const std::string& from, const std::string& to) {
     const auto at = text.find(from);
@@ -46,13 +46,14 @@ std::string theis_input(real8 rate, real8 step, real8 end) {
   replace("\n5000.\nC 3.8.4", line);
   std::snprintf(line, sizeof line, "\n%.6E\nC 3.9.1", end);
   replace("\n1.E6\nC 3.9.1", line);
+  for (const auto& [from, to] : more) replace(from, to);
   return text;
 }
 
 // Runs the input in a fresh directory; watch sees the state after each step
 // and `stages` may wrap the production stages.
 int run_input(const std::string& input, const std::function<void(const Sim&)>& watch,
-              const std::function<void(Stages&)>& wrap = {}) {
+              const std::function<void(Stages&)>& wrap = {}, std::string* clog = nullptr) {
   testing::TempDir dir;
   testing::write_file("case.dat", input);
   test::TestSim t("case.dat\nrun1\n");
@@ -62,7 +63,9 @@ int run_input(const std::string& input, const std::function<void(const Sim&)>& w
     write5(s);
   };
   if (wrap) wrap(st);
-  return run(t.s, st);
+  const int status = run(t.s, st);
+  if (clog) *clog = testing::read_file("Clog.run1");
+  return status;
 }
 
 // The exponential integral W(u) for 0 < u < 1, by its series.
@@ -179,6 +182,111 @@ TEST(WellscRun, LevelNBoreFlowEntersOnce) {
       });
   EXPECT_EQ(status, kStatusNormal);
   EXPECT_EQ(checked, 5);
+}
+
+// Codes 11 and 13 share the rate over the layers by mobility; each layer's
+// mass flow enters its own cell with theta, and the bore carries nothing.
+TEST(WellscRun, MobilitySharesEnterEachLayer) {
+  for (const char* code : {"11", "13"}) {
+    SCOPED_TRACE(code);
+    int4 calls = 0;
+    const std::string input =
+        theis_input(-kRate, 1e4, 3e4, {{"0. 0. 0. 10. 0.2 10", std::string("0. 0. 0. 10. 0.2 ") + code}});
+    const int status = run_input(input, [](const Sim&) {}, [&](Stages& st) {
+      st.wellsc = [&](Sim& s) {
+        const int4 b = s.mcg.cellno(1, 1, 1);
+        const int4 t = s.mcg.cellno(1, 1, 2);
+        const real8 rb = s.mcm.rf(b), rt = s.mcm.rf(t);
+        wellsc(s);
+        const auto& w = s.mcw;
+        const real8 theta = s.mcp.fdtmth;
+        EXPECT_EQ(w.tfw(1), 0);
+        EXPECT_DOUBLE_EQ(s.mcm.rf(b) - rb, theta * w.qflyr(1));
+        EXPECT_DOUBLE_EQ(s.mcm.rf(t) - rt, theta * w.qflyr(2));
+        // Two half cells of equal well index and viscosity: equal shares.
+        EXPECT_DOUBLE_EQ(w.qwlyr(1), -kRate / 2);
+        EXPECT_DOUBLE_EQ(w.qwlyr(2), -kRate / 2);
+        EXPECT_DOUBLE_EQ(w.qwm(1), w.qflyr(1) + w.qflyr(2));
+        ++calls;
+      };
+    });
+    EXPECT_EQ(status, kStatusNormal);
+    EXPECT_EQ(calls, 3);
+  }
+}
+
+// A well completed in the top layer only has no bore section: the rate is
+// the top cell's only well term and all of it is that layer's flow.
+TEST(WellscRun, SingleCompletionLayerHasNoBoreConductance) {
+  int4 calls = 0;
+  const std::string input = theis_input(-kRate, 1e4, 3e4);
+  const int status = run_input(input, [&](const Sim& s) {
+    EXPECT_DOUBLE_EQ(s.mcw.qflyr(2), s.mcw.qwm(1));
+    EXPECT_LT(s.mcw.qwm(1), 0);
+  }, [&](Stages& st) {
+    st.wellsc = [&](Sim& s) {
+      const int4 t = s.mcg.cellno(1, 1, 2);
+      const real8 rt = s.mcm.rf(t);
+      s.mcw.lcbw(1) = 2;  // the input checks accept screens over whole element layers only
+      wellsc(s);
+      ASSERT_EQ(s.mcw.lcbw(1), 2);
+      ASSERT_EQ(s.mcw.lctw(1), 2);
+      for (int4 k = 1; k <= s.mcg.nz; ++k) EXPECT_EQ(s.mcw.tfw(k), 0);
+      EXPECT_DOUBLE_EQ(s.mcm.rf(t) - rt, s.mcp.fdtmth * s.mcw.qwm(1));
+      ++calls;
+    };
+  });
+  EXPECT_EQ(status, kStatusNormal);
+  EXPECT_EQ(calls, 3);
+}
+
+// The bore conductance has the laminar limit rho pi r^4 / (8 mu dz), also
+// without flow, and falls below it once the flow is turbulent.
+TEST(WellscRun, BoreConductanceLaminarLimit) {
+  int4 calls = 0;
+  const int status = run_input(theis_input(-kRate, 1e4, 1e4), [](const Sim&) {}, [&](Stages& st) {
+    st.wellsc = [&](Sim& s) {
+      wellsc(s);
+      const real8 r = s.mcn.x(1);
+      const real8 laminar = 1000 * 3.1415926535898 * std::pow(r, 4) / (8 * kViscosity * 10);
+      EXPECT_NEAR(bore_conductance(s, 0, 1e6, 15, 0, 1000, 10), laminar, 1e-12 * laminar);
+      // The step's bore fluid is a little denser than 1000 kg/m^3 at 1 MPa.
+      EXPECT_NEAR(s.mcw.tfw(1), laminar * s.mcw.denwk(1) / 1000, 1e-3 * laminar);
+      EXPECT_NEAR(bore_conductance(s, -1e-2, 1e6, 15, 0, 1000, 10), laminar, 1e-12 * laminar);
+      // Re = 2 r v rho / mu = 2 q / (pi r mu): 1e5 at q = 1.57 kg/s.
+      EXPECT_LT(bore_conductance(s, 1.57, 1e6, 15, 0, 1000, 10), 0.5 * laminar);
+      ++calls;
+    };
+  });
+  EXPECT_EQ(status, kStatusNormal);
+  EXPECT_EQ(calls, 1);
+}
+
+// A producing well whose bore carries fluid downwards at some level reports
+// it to the calculation log with the poor-approximation note.
+TEST(WellscRun, DownBoreFlowOfAProductionWell) {
+  std::string log;
+  const std::string input = theis_input(-kRate, 1e4, 6e4, {{"40 1 2 0", "40 1 3 0"}, {"1.\n1.\nEND", "1. 1.\n1. 1.\nEND"}});
+  const int status = run_input(input, [](const Sim&) {}, [&](Stages& st) {
+    st.wellsc = [&](Sim& s) {
+      wellsc(s);
+      if (s.mcv.itime != 5) return;
+      // The top cell far above its hydrostatic pressure pushes bore fluid down.
+      const int4 top = s.mcg.cellno(1, 1, 3);
+      const real8 kept = s.mcv.dp(top);
+      s.mcv.dp(top) = 1e5;
+      wbcflo(s);
+      s.mcv.dp(top) = kept;
+      EXPECT_FALSE(s.mcc.errexe);
+    };
+  }, &log);
+  EXPECT_EQ(status, kStatusNormal);
+  const auto at = log.find("          Production well no.    1 has down bore flow from level  3 to  2; Time plane N =   4\n"
+                           "                Well flow = -2.8");
+  EXPECT_NE(at, std::string::npos) << log;
+  EXPECT_EQ(log.find("from level  2 to  1"), std::string::npos);
+  EXPECT_NE(log.find("          Well density, enthalpy, and solute concentration may be poor approximations\n", at),
+            std::string::npos);
 }
 
 }  // namespace
