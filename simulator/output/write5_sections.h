@@ -15,26 +15,26 @@ inline constexpr real8 kPrintTimeLift = 1.0000000000001;
 
 // What the pass decides once for all its sections.
 struct Write5Due {
-  real8 tu = 0;        // time, user time units, lifted by kPrintTimeLift
-  real8 tc = 0;        // time of the next change of transient data, user time units
-  bool slm = false;    // step summary
-  bool ptc = false;    // pressure, temperature and mass-fraction listings
-  bool dv = false;     // density and viscosity listings
-  bool gfb = false;    // global flow balance
-  bool bcf = false;    // boundary-condition flow listing and the flow-rate time plane
-  bool wel = false;    // well summary
+  real8 tu = 0;      // time, user time units, lifted by kPrintTimeLift
+  real8 tc = 0;      // time of the next change of transient data, user time units
+  bool slm = false;  // step summary
+  bool ptc = false;  // pressure, temperature and mass-fraction listings
+  bool dv = false;   // density and viscosity listings
+  bool gfb = false;  // global flow balance
+  bool bcf = false;  // boundary-condition flow listing and the flow-rate time plane
+  bool wel = false;  // well summary
 };
 
-void write5_step_summary(Sim& s);            // the step's iteration counts and largest changes, to the log
-void write5_dependent_variables(Sim& s);     // pressure, head, temperature, enthalpy, mass fraction
-void write5_density_viscosity(Sim& s);       // density and viscosity
-void write5_balance(Sim& s);                 // global flow balance of the step and of the run
-void write5_wells(Sim& s, const Write5Due& due);         // well summary and the plot file's well records
+void write5_step_summary(Sim& s);         // iteration counts and largest changes of the step, to the log
+void write5_dependent_variables(Sim& s);  // pressure, head, temperature, enthalpy, mass fraction
+void write5_density_viscosity(Sim& s);    // density and viscosity
+void write5_balance(Sim& s);              // global flow balance of the step and of the run
+void write5_wells(Sim& s, const Write5Due& due);  // well summary and the plot file's well records
 // Boundary-condition flow listing. An enthalpy failure sets flag 134 and
 // mcc.errexe; the pass then ends.
 void write5_bc_flows(Sim& s, const Write5Due& due);
-void write5_map_planes(Sim& s, const Write5Due& due);    // map-file time planes, under their own decision
-void write5_bcnfr_plane(Sim& s, const Write5Due& due);   // time plane of the boundary-node flow-rate file
+void write5_map_planes(Sim& s, const Write5Due& due);   // map-file time planes, under their own decision
+void write5_bcnfr_plane(Sim& s, const Write5Due& due);  // time plane of the boundary-node flow-rate file
 
 // The earliest of the change time tc and the next print times of every
 // category, the checkpoint's included, into mcc.timprtnxt.
