@@ -242,7 +242,7 @@ TEST(Rhsn, TinyWellRateCountsAsProductionOfNothing) {
   EXPECT_EQ(s.mcv.stotfi, 0);
 }
 
-TEST(Rhsn, CylindricalBoreFlowEntersAtFullWeight) {
+TEST(Rhsn, CylindricalWellRateEntersTheTopCellAndTheBoreFlowIsLeftToTheWellModel) {
   auto t = test::make_tiny_rz_sim({0.1, 1, 10}, 3);
   Sim& s = t->s;
   test::set_face_data(s);
@@ -259,13 +259,14 @@ TEST(Rhsn, CylindricalBoreFlowEntersAtFullWeight) {
   w.denwk.fill(1000);
   s.mcp.gz = 10;
   // Between the bore's nodes 5 m apart the pressure falls 100 Pa short of
-  // hydrostatic, so 1e-6 * 100 kg/s flows down each section.
+  // hydrostatic: a bore flow that the well model enters once, not rhsn.
   for (int4 k = 1; k <= 3; ++k) s.mcv.p(s.mcg.cellno(1, 1, k)) = 1e5 - (50000 - 100) * (k - 1);
   rhsn(s);
   const auto& rf = s.mcm.rf;
-  EXPECT_NEAR(rf(s.mcg.cellno(1, 1, 1)), 1e-4, 1e-18);
+  EXPECT_NEAR(rf(s.mcg.cellno(1, 1, 1)), 0, 1e-18);
   EXPECT_NEAR(rf(s.mcg.cellno(1, 1, 2)), 0, 1e-18);
-  EXPECT_NEAR(rf(s.mcg.cellno(1, 1, 3)), -1e-4 - 0.5 * 2, 1e-15);
+  // An injection rate is a source at the top completion.
+  EXPECT_NEAR(rf(s.mcg.cellno(1, 1, 3)), 0.5 * 2, 1e-15);
   EXPECT_DOUBLE_EQ(w.stfwi(1), 1);
 }
 
