@@ -96,6 +96,15 @@ void check_zones(Sim& s) {
   release_or_stop(kDeallocationFailed, marked);
 }
 
+// The methods the well model has: inactive, specified rate (shared by
+// mobility, with a mass-fraction limit), datum pressure, rate limited by the
+// datum pressure, well-head pressure, rate limited by the well-head pressure.
+bool defined_method(int4 q) {
+  for (int4 m : {0, 10, 11, 12, 13, 20, 30, 40, 50})
+    if (q == m) return true;
+  return false;
+}
+
 // The well's column, screen, method and completion factors. A check whose
 // cells or factors lie outside the grid or the well's layers reads nothing.
 void check_well(Sim& s, int4 w) {
@@ -111,7 +120,7 @@ void check_well(Sim& s, int4 w) {
   const bool column_inside = iw >= 1 && iw <= nx && (mcc.cylind || (jw >= 1 && jw <= ny));
   if (!column_inside) mcc.ierr(kFlagWellColumn) = true;
   if (lcbw < 1 || lctw > nz || lctw <= lcbw) mcc.ierr(kFlagWellScreen) = true;
-  if (q < 0 || q > kLargestMethod) mcc.ierr(kFlagWellMethod) = true;
+  if (q < 0 || q > kLargestMethod || !defined_method(q)) mcc.ierr(kFlagWellMethod) = true;
 
   const int4 j = mcc.cylind ? 1 : jw;
   const bool codes = ibc.allocated() && ibc.ubound() >= mcg.nxyz && iw >= 1 && iw <= nx && j >= 1 && j <= ny;

@@ -11,6 +11,7 @@
 #include "simulator/equations/fluid_properties.h"
 #include "simulator/equations/sumcal.h"
 #include "simulator/init/bc_code.h"
+#include "simulator/wells/wells.h"
 
 namespace vorax {
 
@@ -85,6 +86,7 @@ void wells(Sim& s, const Weights& w) {
   if (mcw.nwel < 1) return;
   // The well rates of the new level are those the well balance leaves.
   mcw.tqwfi = mcw.tqwfp = mcw.tqwhi = mcw.tqwhp = mcw.tqwsi = mcw.tqwsp = 0;
+  wbbal(s);
   for (int4 iw = 1; iw <= mcw.nwel; ++iw) {
     if (mcw.wqmeth(iw) == 0) continue;
     const real8 q = mcw.qwm(iw);

@@ -1,0 +1,142 @@
+#include <cmath>
+#include <string_view>
+
+#include "common/format/format.h"
+#include "simulator/driver/errors.h"
+#include "simulator/driver/sim.h"
+#include "simulator/driver/unit.h"
+#include "simulator/equations/fluid_properties.h"
+#include "simulator/wells/wells.h"
+
+namespace vorax {
+
+namespace {
+
+constexpr int4 kFlagTemperature = 129;
+// Flow up the bore beyond this share of the datum rate (single-precision 0.01).
+constexpr real8 kUpBoreShare = 0.009999999776482582;
+// A bore flow below this share of the datum rate carries no mixture of its
+// own: what is left of it is taken as the fluid of the level above.
+constexpr real8 kEmptyShare = 1e-10;
+
+const Format kFmtUpBore{"(10X,A,I4,A,I2,A,I2,A,I4,/,15X,A,1P,G10.2)"};
+constexpr std::string_view kUpBoreWellsr = "Injection Well No. ";
+constexpr std::string_view kUpBoreWbbal = "Injection well no. ";
+constexpr std::string_view kUpBoreText = " has up bore flow from level ";
+constexpr std::string_view kTo = " to ";
+constexpr std::string_view kTimePlane = "; Time plane N =";
+constexpr std::string_view kRateWellsr = " Mass flow rate =";
+constexpr std::string_view kRateWbbal = " Flow rate =";
+const Format kFmtTemperatureFailure{"(10X,2A,I4)"};
+constexpr std::string_view kTemperatureWellsr = "TOFEP interpolation error in WELLSR, ";
+constexpr std::string_view kTemperatureWbbal = "TOFEP interpolation error in WBBAL";
+constexpr std::string_view kInjectionWell = "Injection well no. ";
+
+real8 eos(const Mcp& mcp, real8 p, real8 t, real8 c) {
+  return mcp.den0 + mcp.denp * (p - mcp.p0) + mcp.dent * (t - mcp.t0) + mcp.denc * (c - mcp.w0);
+}
+
+}  // namespace
+
+// From the datum down: the injected fluid flows down the bore; a layer that
+// takes fluid takes the bore's, a layer that delivers mixes its own in.
+bool bore_injection_pass(Sim& s, BorePass& b, BoreCaller caller) {
+  auto& mcw = s.mcw;
+  const auto& mcv = s.mcv;
+  const auto& mcp = s.mcp;
+  const auto& mcg = s.mcg;
+  const bool heat = s.mcc.heat;
+  const bool solute = s.mcc.solute;
+  const bool wellsr = caller == BoreCaller::Wellsr;
+  const int4 w = b.well;
+  const int4 base = (w - 1) * mcg.nz;
+  const int4 kb = mcw.lcbw(w);
+  const int4 kt = mcw.lctw(w);
+  const real8 reference = std::abs(b.s0);
+
+  auto fail = [&]() {
+    write(s.io[Unit::Clog], kFmtTemperatureFailure, wellsr ? kTemperatureWellsr : kTemperatureWbbal, kInjectionWell,
+          w);
+    flag_execution_error(s.mcc, kFlagTemperature);
+    return false;
+  };
+  auto temperature = [&](int4 l, bool& failed) {
+    bool flag = false;
+    mcw.twk(l) = tofep(s, mcw.ehwk(l), mcw.pwk(l), flag);
+    failed = flag;
+  };
+
+  for (int4 k = kt; k >= kb; --k) {
+    const int4 l = base + k;
+    const int4 m = mcg.cellno(mcw.iw(w), mcw.jw(w), k);
+    const real8 q = mcw.qwlyr(l);
+    bool failed = false;
+    // The bore fluid of the level above: the datum's at the top layer.
+    auto take_from_above = [&]() {
+      if (heat) {
+        mcw.ehwk(l) = k == kt ? b.hd : mcw.ehwk(l + 1);
+        temperature(l, failed);
+      }
+      if (solute) mcw.cwk(l) = k == kt ? b.cd : mcw.cwk(l + 1);
+    };
+    if (q < 0) {
+      // Formation fluid enters the bore.
+      const real8 qf = mcv.den(m) * q;
+      mcw.qflyr(l) = qf;
+      b.s += qf;
+      const bool mixed = std::abs(b.s) > kEmptyShare * reference;
+      if (heat) {
+        mcw.qhlyr(l) = mcv.eh(m) * qf;
+        b.h += mcw.qhlyr(l);
+      }
+      if (solute) {
+        mcw.qslyr(l) = qf * mcv.c(m);
+        b.c += mcw.qslyr(l);
+      }
+      if (mixed) {
+        if (heat) {
+          mcw.ehwk(l) = b.h / b.s;
+          temperature(l, failed);
+        }
+        if (solute) mcw.cwk(l) = b.c / b.s;
+      } else {
+        take_from_above();
+      }
+    } else {
+      // Bore fluid leaves into the layer (none for a layer without flow).
+      take_from_above();
+      if (failed) return fail();
+      const real8 rho = eos(mcp, mcw.pwk(l), mcw.twk(l), mcw.cwk(l));
+      const real8 qf = rho * q;
+      mcw.qflyr(l) = qf;
+      b.s += qf;
+      if (heat) {
+        mcw.qhlyr(l) = mcw.ehwk(l) * qf;
+        b.h += mcw.qhlyr(l);
+      }
+      if (solute) {
+        mcw.qslyr(l) = mcw.cwk(l) * qf;
+        b.c += mcw.qslyr(l);
+      }
+    }
+    if (failed) return fail();
+    const real8 rho = eos(mcp, mcw.pwk(l), mcw.twk(l), mcw.cwk(l));
+    if (wellsr)
+      mcw.udenw(k) = rho;
+    else
+      mcw.denwk(l) = rho;
+
+    if (k < kt && b.s / reference > kUpBoreShare) {
+      const int4 itime = mcv.itime;
+      const std::string_view who = wellsr ? kUpBoreWellsr : kUpBoreWbbal;
+      const std::string_view rate = wellsr ? kRateWellsr : kRateWbbal;
+      if (!wellsr)
+        write(s.io[Unit::Clog], kFmtUpBore, who, w, kUpBoreText, k - 1, kTo, k, kTimePlane, itime, rate, b.s);
+      write(s.io[Unit::Owel], kFmtUpBore, who, w, kUpBoreText, k - 1, kTo, k, kTimePlane, itime, rate, b.s);
+      b.approx = true;
+    }
+  }
+  return true;
+}
+
+}  // namespace vorax

@@ -1,0 +1,144 @@
+#include <cmath>
+#include <string_view>
+
+#include "common/format/format.h"
+#include "simulator/driver/errors.h"
+#include "simulator/driver/sim.h"
+#include "simulator/driver/unit.h"
+#include "simulator/equations/fluid_properties.h"
+#include "simulator/wells/wells.h"
+
+namespace vorax {
+
+namespace {
+
+constexpr int4 kFlagEnthalpy = 134;
+constexpr int4 kFlagPoorProfile = 142;
+constexpr int4 kRiserMethod = 40;
+// Net mass rates below this (kg/s) give no flow.
+constexpr real8 kNoRate = 1e-8;
+// Flow left at the bottom beyond this share of the datum rate (single-precision 0.01).
+constexpr real8 kResidualShare = 0.009999999776482582;
+
+const Format kFmtEnthalpyFailure{"(10X,2A,I4)"};
+constexpr std::string_view kEnthalpyFailure = "EHOFTP interpolation error in WBBAL";
+constexpr std::string_view kInjectionWell = "Injection well no. ";
+const Format kFmtResidual{"(10X,A,I4,2A,I3,A,1P,G10.2)"};
+constexpr std::string_view kResidual = " has >1% residual flow through well bottom";
+constexpr std::string_view kTimePlane = "; Time plane N =";
+constexpr std::string_view kFlowRate = " Flow rate =";
+const Format kFmtPoor{"(10X,2A)"};
+constexpr std::string_view kPoor1 = "Well density, enthalpy, and solute concentration ";
+constexpr std::string_view kPoor2 = "may be poor approximations (WBBAL)";
+
+}  // namespace
+
+void wbbal(Sim& s) {
+  auto& mcw = s.mcw;
+  auto& mcc = s.mcc;
+  const auto& mcv = s.mcv;
+  const auto& mcg = s.mcg;
+  const bool heat = mcc.heat;
+  const bool solute = mcc.solute;
+  for (int4 i = 1; i <= mcw.nwel; ++i) {
+    const int4 code = mcw.wqmeth(i);
+    if (code == 0) continue;
+    mcw.wrcalc = code >= kRiserMethod;
+    const int4 kb = mcw.lcbw(i);
+    const int4 kt = mcw.lctw(i);
+    // A well without completion layers, which the input checks reject, is left as it stands.
+    if (kb < 1 || kt < kb) continue;
+    const int4 base = (i - 1) * mcg.nz;
+    auto cell = [&](int4 k) { return mcg.cellno(mcw.iw(i), mcw.jw(i), k); };
+    const real8 q = mcw.qwm(i);
+    const bool none = std::abs(q) < kNoRate;
+    const bool injection = !none && q > 0;
+
+    // The layer flows and bore pressures at the end of the step.
+    if (!mcc.cylind) {
+      for (int4 k = kb; k <= kt; ++k) {
+        const int4 l = base + k;
+        mcw.qwlyr(l) += (mcv.dp(cell(k)) - mcw.dpwkt(i)) * mcw.dqwdpl(l);
+        mcw.pwk(l) += mcw.dpwkt(i);
+      }
+      mcw.pwkt(i) = mcw.pwk(base + kt);
+    } else {
+      for (int4 k = kb; k <= kt; ++k) mcw.pwk(base + k) = mcv.p(cell(k));
+      mcw.pwkt(i) = mcv.p(cell(kt));
+    }
+
+    BorePass b;
+    b.well = i;
+    if (injection) {
+      if (heat) {
+        bool flag = false;
+        mcw.ehwkt(i) = ehoftp(s, mcw.twkt(i), mcw.pwkt(i), flag);
+        if (flag) {
+          write(s.io[Unit::Clog], kFmtEnthalpyFailure, kEnthalpyFailure, kInjectionWell, i);
+          flag_execution_error(mcc, kFlagEnthalpy);
+          return;
+        }
+      }
+      b.pd = mcw.pwkt(i);
+      b.td = mcw.twkt(i);
+      b.cd = mcw.cwkt(i);
+      b.hd = mcw.ehwkt(i);
+      b.s0 = -q;
+      b.s = b.s0;
+      b.h = b.hd * b.s0;
+      b.c = b.cd * b.s0;
+      if (!bore_injection_pass(s, b, BoreCaller::Wbbal)) return;
+      if (std::abs(b.s / b.s0) > kResidualShare) {
+        for (Unit u : {Unit::Clog, Unit::Owel})
+          write(s.io[u], kFmtResidual, kInjectionWell, i, kResidual, kTimePlane, mcv.itime - 1, kFlowRate, b.s);
+        b.approx = true;
+      }
+    } else if (!none) {
+      if (!bore_production_pass(s, b, BoreCaller::Wbbal)) return;
+    }
+    if (b.approx) {
+      for (Unit u : {Unit::Clog, Unit::Owel}) write(s.io[u], kFmtPoor, kPoor1, kPoor2);
+      flag_execution_error(mcc, kFlagPoorProfile);
+    }
+
+    real8 qf = 0, qh = 0, qs = 0;
+    for (int4 k = kb; k <= kt; ++k) {
+      qf += mcw.qflyr(base + k);
+      qh += mcw.qhlyr(base + k);
+      qs += mcw.qslyr(base + k);
+    }
+    mcw.qwm(i) = qf;
+    if (heat) {
+      mcw.qhw(i) = qh;
+      mcw.twkt(i) = mcw.twk(base + kt);
+    }
+    if (solute) {
+      mcw.qsw(i) = qs;
+      mcw.cwkt(i) = mcw.cwk(base + kt);
+    }
+
+    // The riser at the final rate: up to the well head, or down to the datum.
+    if (!mcw.wrcalc || none) continue;
+    mcw.c00 = solute ? mcw.cwkt(i) : s.mcp.w0;
+    const bool failed_before = mcc.errexe;
+    if (!injection) {
+      mcw.p00 = mcw.pwkt(i);
+      mcw.t00 = heat ? mcw.twkt(i) : s.mcp.t0h;
+      welris(s, i, 1, -mcw.qwm(i));
+      if (mcc.errexe && !failed_before) continue;
+      mcw.pwsur(i) = mcw.pwrend;
+      mcw.ehwsur(i) = mcw.ehwend;
+      mcw.twsur(i) = mcw.twrend;
+    } else {
+      mcw.p00 = mcw.pwsur(i);
+      mcw.t00 = heat ? mcw.twsur(i) : s.mcp.t0h;
+      welris(s, i, -1, -mcw.qwm(i));
+      if (mcc.errexe && !failed_before) continue;
+      mcw.pwkt(i) = mcw.pwrend;
+      mcw.ehwkt(i) = mcw.ehwend;
+      mcw.twkt(i) = mcw.twrend;
+    }
+  }
+}
+
+}  // namespace vorax
