@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/format/format.h"
+#include "simulator/driver/driver.h"
 #include "simulator/driver/errors.h"
 #include "simulator/driver/sim.h"
 #include "simulator/driver/unit.h"
@@ -21,7 +22,6 @@ constexpr std::string_view kReport1 = "No. of solver iterations:";
 constexpr std::string_view kReport2 = " Relative residual: ";
 
 // Keeps a print time written in output units from missing the step time by rounding.
-constexpr real8 kTimeMatchFactor = 1.0000000000001;
 constexpr real8 kTimeMatchTolerance = 1e-6;
 
 real8 dot(Slice<const real8> a, Slice<const real8> b, int4 n) { return dot_product(a.sub(1, n), b.sub(1, n)); }
@@ -42,7 +42,7 @@ void rmult(const Sim& s, Slice<real8> y, Slice<const real8> x, Slice<real8> red,
 bool report_due(const Sim& s) {
   const real8 p = s.mcc.prislm;
   if (p == 0) return false;
-  if (p > 0 && std::abs(s.mcc.timprslm - s.mcv.time * s.mcp.cnvtmi * kTimeMatchFactor) <= kTimeMatchTolerance)
+  if (p > 0 && std::abs(s.mcc.timprslm - s.mcv.time * s.mcp.cnvtmi * kPrintTimeFactor) <= kTimeMatchTolerance)
     return true;
   if (p < 0) {
     const real8 every = std::trunc(-p);

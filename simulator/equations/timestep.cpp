@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/format/format.h"
+#include "simulator/driver/driver.h"
 #include "simulator/driver/sim.h"
 #include "simulator/driver/unit.h"
 #include "simulator/equations/equations.h"
@@ -33,8 +34,6 @@ constexpr real8 kChangeReach = 0.2;
 constexpr real8 kOutputReach = 0.1;
 // The solution-method print time matches the time within this, in user units.
 constexpr real8 kPrintMatch = 1e-6;
-// Lifts the time a hair so that a time that lands on a print time counts as there.
-constexpr real8 kPrintTimeFactor = 1.0000000000001;
 // 1 + 2^-52: the driver's test of a change time reached.
 constexpr real8 kChangeTimeFactor = 1.0000000000000002;
 

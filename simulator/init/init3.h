@@ -6,15 +6,12 @@
 
 #include "common/array/array.h"
 #include "common/array/types.h"
+#include "simulator/driver/driver.h"
 #include "simulator/driver/machine_constants.h"
 
 namespace vorax {
 
 struct Sim;
-
-// Lifts the time a hair so that a time that lands on a multiple of a print
-// interval counts as there; the driver and the output stages lift it alike.
-inline constexpr real8 kPrintTimeFactor = 1.0000000000001;
 
 // Entry m of a period's input array was given: the array exists this period
 // and the entry lies below the not-given marker.

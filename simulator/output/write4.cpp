@@ -73,7 +73,7 @@ void write_vector_map(Sim& s) {
 void write4(Sim& s) {
   auto& mcc = s.mcc;
   const auto& mcv = s.mcv;
-  const real8 tu = s.mcp.cnvtmi * (mcv.time * kPrintTimeLift);
+  const real8 tu = s.mcp.cnvtmi * (mcv.time * kPrintTimeFactor);
   const real8 tc = s.mcp.cnvtmi * mcc.timchg;
 
   const bool listing = mcc.privel != 0 && print_control(s, mcc.privel, tu, mcv.itime, tc, mcc.timprvel);

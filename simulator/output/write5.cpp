@@ -18,7 +18,7 @@ Write5Due due_now(Sim& s) {
   auto& mcc = s.mcc;
   const auto& mcp = s.mcp;
   Write5Due due;
-  due.tu = s.mcv.time * mcp.cnvtmi * kPrintTimeLift;
+  due.tu = s.mcv.time * mcp.cnvtmi * kPrintTimeFactor;
   due.tc = mcc.timchg * mcp.cnvtmi;
   if (mcc.errexe) {
     // The state of an unfinished step is shown, and no next print time moves.

@@ -4,18 +4,16 @@
 
 #include <iosfwd>
 
+#include "simulator/driver/driver.h"
 #include "common/array/types.h"
 
 namespace vorax {
 
 struct Sim;
 
-// Lifts a time a hair so that a time that lands on a print time counts as there.
-inline constexpr real8 kPrintTimeLift = 1.0000000000001;
-
 // What the pass decides once for all its sections.
 struct Write5Due {
-  real8 tu = 0;      // time, user time units, lifted by kPrintTimeLift
+  real8 tu = 0;      // time, user time units, lifted by kPrintTimeFactor
   real8 tc = 0;      // time of the next change of transient data, user time units
   bool slm = false;  // step summary
   bool ptc = false;  // pressure, temperature and mass-fraction listings

@@ -109,7 +109,7 @@ void write6(Sim& s) {
 
   // A next print time that the coming step reaches at its current length is
   // handed over as the time itself, so it is found due.
-  const real8 t_end = mcp.cnvtmi * ((mcv.time + mcv.deltim) * kPrintTimeLift);
+  const real8 t_end = mcp.cnvtmi * ((mcv.time + mcv.deltim) * kPrintTimeFactor);
   const real8 tk = std::min(mcc.timprkd, t_end);
   const real8 tc = mcc.timchg * mcp.cnvtmi;
   const bool due = mcc.prikd != 0 && print_control(s, mcc.prikd, tk, mcv.itime + 1, tc, mcc.timprkd);
