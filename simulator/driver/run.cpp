@@ -10,7 +10,6 @@ constexpr std::string_view kStopText = "Simulation completed";
 
 // 1 + 2^-52: a change time one unit in the last place above the time is reached.
 constexpr real8 kChangeTimeFactor = 1.0000000000000002;
-// Lifts the time a hair so that a time that lands on a print time counts as there.
 
 // The time loop: returns at the end of the run, normal or through an error.
 void time_loop(Sim& s, const Stages& st) {
