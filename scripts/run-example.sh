@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
-example=${1:-ex1}
+example=${1:-ex3}
 mkdir -p out/example
 if [ -x build/simulator/vorax ] && [ -f "examples/$example.dat" ]; then
   cp "examples/$example.dat" out/example/
