@@ -50,9 +50,8 @@ void wbbal(Sim& s) {
     if (kb < 1 || kt < kb) continue;
     const int4 base = (i - 1) * mcg.nz;
     auto cell = [&](int4 k) { return mcg.cellno(mcw.iw(i), mcw.jw(i), k); };
-    const real8 q = mcw.qwm(i);
-    const bool none = std::abs(q) < kNoRate;
-    const bool injection = !none && q > 0;
+    // A well without flow at the start of the step took no part in it.
+    const bool none = std::abs(mcw.qwm(i)) < kNoRate;
 
     // The layer flows and bore pressures at the end of the step.
     if (!mcc.cylind) {
@@ -66,6 +65,13 @@ void wbbal(Sim& s) {
       for (int4 k = kb; k <= kt; ++k) mcw.pwk(base + k) = mcv.p(cell(k));
       mcw.pwkt(i) = mcv.p(cell(kt));
     }
+    // The bore is walked with the flows the layers take at the end of the
+    // step: a rate that follows the pressures (a datum or well-head pressure,
+    // a limited rate) has changed over the step, and the rate of its start
+    // would leave that change as a residual at the bottom.
+    real8 volume = 0;
+    for (int4 k = kb; k <= kt; ++k) volume += mcw.qwlyr(base + k);
+    const bool injection = !none && volume > 0;
 
     BorePass b;
     b.well = i;
@@ -83,7 +89,11 @@ void wbbal(Sim& s) {
       b.td = mcw.twkt(i);
       b.cd = mcw.cwkt(i);
       b.hd = mcw.ehwkt(i);
-      b.s0 = -q;
+      const real8 td = heat ? mcw.twkt(i) : mcw.twk(base + kt);
+      const real8 cd = solute ? mcw.cwkt(i) : mcw.cwk(base + kt);
+      const auto& mcp = s.mcp;
+      const real8 rho = mcp.den0 + mcp.denp * (mcw.pwkt(i) - mcp.p0) + mcp.dent * (td - mcp.t0) + mcp.denc * (cd - mcp.w0);
+      b.s0 = -rho * volume;
       b.s = b.s0;
       b.h = b.hd * b.s0;
       b.c = b.cd * b.s0;

@@ -179,5 +179,68 @@ TEST(TheisWell, DatumPressureOfTheRateReproducesTheRate) {
   for (std::size_t n = 0; n < rate_b.size(); ++n) EXPECT_NEAR(rate_b[n] / rate_a[n], 1, 1e-4) << n;
 }
 
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+// The case's aquifer with six wells, one of each method, the last two with
+// a riser of 50 m, run ten steps.
+std::string all_methods_input() {
+  std::string input = case_input();
+  input = replaced(input, "0 0 0 0 0 0 1\n", "0 0 0 0 0 0 6\n");
+  const std::string wells =
+      "1 200. 200. 0. 10. 0.2 10\nC 2.13.2 WCF, 2.13.3 WSF\n1.\n1.\n"
+      "2 100. 100. 0. 10. 0.2 11\n1.\n1.\n"
+      "3 300. 100. 0. 10. 0.2 20\n1.\n1.\n"
+      "4 100. 300. 0. 10. 0.2 30\n1.\n1.\n"
+      "5 300. 300. 0. 10. 0.2 40\n1.\n1.\nC 2.13.4 WRISL, WRID, WRRUF, WRANGL\n50. 0.1 1.E-4 0.\n"
+      "6 200. 100. 0. 10. 0.2 50\n1.\n1.\n50. 0.1 1.E-4 0.\n"
+      "END\nC 2.13.7 MXITQW, TOLDPW, TOLFPW, TOLQW, DAMWRC, DZMIN, EPSWR\n20 10. 0.001 0.1 2. 0. 1.E-5\n";
+  input = replaced(input, "1 200. 200. 0. 10. 0.2 10\nC 2.13.2 WCF, 2.13.3 WSF\n1.\n1.\nEND\n", wells);
+  const std::string records =
+      "1 -1.E-3 0. 0. 15. 0.\n2 -5.E-4 0. 0. 15. 0.\n3 0. 0. 950000. 15. 0.\n4 5.E-4 0. 1.2E6 15. 0.\n"
+      "5 0. 3.E5 0. 15. 0.\n6 -5.E-4 1.E5 0. 15. 0.\n";
+  for (int i = 0; i < 2; ++i) input = replaced(input, "1 -1.E-3 0. 0. 15. 0.\n", records);
+  return replaced(input, "5000000.001\n", "250000.001\n");
+}
+
+// Every method takes part in a run to its end: the rates, datum and
+// well-head pressures as the methods say, the riser rows in the well file.
+TEST(TheisWell, WellsOfEveryMethodRunToTheEnd) {
+  int steps = 0;
+  real8 last6 = 0;
+  const WholeRun r = run_input(all_methods_input(), [&](const Sim& s) {
+    ++steps;
+    const auto& w = s.mcw;
+    auto volume = [&s](int4 i) { return s.mcw.qwm(i) / s.mcv.den(s.mcg.cellno(s.mcw.iw(i), s.mcw.jw(i), 2)); };
+    EXPECT_NEAR(volume(1) / -1e-3, 1, 1e-4) << steps;
+    EXPECT_NEAR(volume(2) / -5e-4, 1, 1e-4) << steps;
+    EXPECT_EQ(w.pwkt(3), 950000) << steps;
+    EXPECT_LT(w.qwm(3), 0);
+    EXPECT_GT(w.qwm(4), 0);
+    EXPECT_LE(w.pwkt(4), 1.2e6) << steps;
+    EXPECT_LT(w.qwm(5), 0);
+    // The rate until the well head comes down to its limit, less after: the
+    // datum loop of the step keeps the rate of its start, so the well head
+    // ends a little below the limit.
+    EXPECT_LT(w.qwm(6), 0);
+    EXPECT_GT(w.pwsur(6), 0.8e5);
+    EXPECT_LT(volume(6) / -5e-4, 1.05) << steps;
+    last6 = volume(6);
+  });
+  expect_completed(r);
+  EXPECT_EQ(steps, 11);
+  EXPECT_LT(last6 / -5e-4, 0.95) << "the well-head limit holds at the end";
+  const std::string rows =
+      "     well iteration iteration  mass flow  riser inlet  riser inlet  riser outlet  riser outlet\n";
+  EXPECT_NE(r.owel.find(rows), std::string::npos);
+  for (const char* title : {"Integration of Pressure and Temperature in Well Riser  -- Well No.   5",
+                            "Integration of Pressure and Temperature in Well Riser  -- Well No.   6"})
+    EXPECT_NE(r.owel.find(title), std::string::npos) << title;
+}
+
 }  // namespace
 }  // namespace vorax

@@ -107,6 +107,26 @@ TEST(Wbbal, DownBoreFlowOfAProducerEndsTheRun) {
   EXPECT_NEAR(s.mcw.qwm(1), rho * 2e-4 - s.mcv.den(cell(s, 3)) * 6e-4, 1e-12);
 }
 
+// An injection well whose rate followed the pressures: the cells rose over
+// the step and the layers took less; the bore is walked with what they take.
+TEST(Wbbal, InjectionRateThatFellOverTheStepLeavesNoResidual) {
+  const real8 q[3] = {3e-4, 3e-4, 3e-4};
+  auto t = make(20, q);
+  Sim& s = t->s;
+  for (int4 k = 1; k <= 3; ++k) s.mcv.dp(cell(s, k)) = 1e5;
+  wbbal(s);
+  EXPECT_FALSE(s.mcc.errexe);
+  EXPECT_FALSE(s.mcc.ierr(142));
+  EXPECT_EQ(test::owel(s), "");
+  real8 mass = 0;
+  for (int4 k = 1; k <= 3; ++k) {
+    EXPECT_DOUBLE_EQ(s.mcw.qwlyr(layer(s, 1, k)), 2e-4);
+    mass += s.mcw.qflyr(layer(s, 1, k));
+  }
+  EXPECT_DOUBLE_EQ(s.mcw.qwm(1), mass);
+  EXPECT_NEAR(mass, 6e-4 * 1000, 1e-3);
+}
+
 TEST(Wbbal, InjectionCarriesTheDatumFluidDown) {
   test::WellSetup setup;
   setup.heat = true;
