@@ -55,8 +55,7 @@ bool bore_injection_pass(Sim& s, BorePass& b, BoreCaller caller) {
   const real8 reference = std::abs(b.s0);
 
   auto fail = [&]() {
-    write(s.io[Unit::Clog], kFmtTemperatureFailure, wellsr ? kTemperatureWellsr : kTemperatureWbbal, kInjectionWell,
-          w);
+    write(s.io[Unit::Clog], kFmtTemperatureFailure, wellsr ? kTemperatureWellsr : kTemperatureWbbal, kInjectionWell, w);
     flag_execution_error(s.mcc, kFlagTemperature);
     return false;
   };

@@ -22,9 +22,9 @@ constexpr real8 kDivergence = 1e7;
 // Squared ratios of the substep counts, one column for the odd and one for
 // the even columns of the extrapolation; row k of the column being worked
 // stands for the square of its own half count.
-constexpr real8 kQuot[11][2] = {{1, 1},       {9.0 / 4, 16.0 / 9},  {4, 4},     {9, 64.0 / 9},
-                                {16, 16},     {36, 256.0 / 9},      {64, 64},   {144, 1024.0 / 9},
-                                {256, 256},   {576, 4096.0 / 9},    {1024, 1024}};
+constexpr real8 kQuot[11][2] = {{1, 1},     {9.0 / 4, 16.0 / 9}, {4, 4},      {9, 64.0 / 9},
+                                {16, 16},   {36, 256.0 / 9},     {64, 64},    {144, 1024.0 / 9},
+                                {256, 256}, {576, 4096.0 / 9},   {1024, 1024}};
 
 }  // namespace
 

@@ -162,8 +162,8 @@ class WellComputation {
   real8 rspec_ = 0;        // the specified rate
   real8 mobility_ = 0;     // sum of the positive layer mobilities
   real8 pd_ = 0, td_ = 0, cd_ = 0, hd_ = 0, rhod_ = 0;
-  real8 ptop_ = 0;         // bore pressure of the top layer left by the last step
-  real8 head_ = 0;         // well-head pressure
+  real8 ptop_ = 0;  // bore pressure of the top layer left by the last step
+  real8 head_ = 0;  // well-head pressure
   bool have_head_ = false;
   Dir dir_ = Dir::None;
   int4 npass_ = 1, nriser_ = 1;
@@ -206,8 +206,8 @@ void WellComputation::start_values() {
     assert(meth_ == kHeadPressure);
     mcw.twsur(i_) = mcw.twsrkt(i_);
     if (first_step) {
-      const real8 column = s_.mcp.gz * mcw.denwk(layer(kt_)) * mcw.wrisl(i_) *
-                           std::cos(mcw.wrangl(i_) * kRadiansPerDegree);
+      const real8 column =
+          s_.mcp.gz * mcw.denwk(layer(kt_)) * mcw.wrisl(i_) * std::cos(mcw.wrangl(i_) * kRadiansPerDegree);
       mcw.dengl = column;
       pd_ = mcw.pwsurs(i_) + column;
     } else {

@@ -53,9 +53,9 @@ TEST(RiserFrictionFactor, ColebrookPassesAreBounded) {
 TEST(GroundHeatFunction, ThreePiecesAsFitted) {
   const struct {
     real8 td, f;
-  } rows[] = {{0.01, 6.129041095888862}, {0.5, 1.2606489907025062}, {1, 1.0481421876608168},
-              {1.0001, 1.048032217076421}, {2, 1.370299974155426},   {3.59, 1.8827569536089896},
-              {3.6, 2.0003427441474915},  {10, 0.5766833282175561},  {1000, 0.2510127748135548}};
+  } rows[] = {{0.01, 6.129041095888862},   {0.5, 1.2606489907025062}, {1, 1.0481421876608168},
+              {1.0001, 1.048032217076421}, {2, 1.370299974155426},    {3.59, 1.8827569536089896},
+              {3.6, 2.0003427441474915},   {10, 0.5766833282175561},  {1000, 0.2510127748135548}};
   for (const auto& r : rows) EXPECT_NEAR(ground_heat_function(r.td), r.f, 1e-13 * r.f) << r.td;
   EXPECT_LT(ground_heat_function(3.59), ground_heat_function(3.6));
   EXPECT_GT(ground_heat_function(3.6), ground_heat_function(10));
@@ -99,9 +99,9 @@ TEST(Bsode, ExponentialDecayAndGrowth) {
   EXPECT_LE(st.h, 0.5);
 }
 
-// An integrand with a jump inside every step no column resolves: the step is halved while half of it
-// stays at or above the smallest step, then taken at the smallest step with
-// the direction's sign, and given up there.
+// A jump inside every step tried, which no column resolves: the step is
+// halved while half of it stays at or above the smallest step, then taken
+// at the smallest step with the direction's sign, and given up there.
 TEST(Bsode, UnresolvedStepEndsAtTheSmallestLength) {
   auto t = test::make_well_sim();
   Sim& s = t->s;

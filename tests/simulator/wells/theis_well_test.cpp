@@ -47,7 +47,7 @@ struct WholeRun {
 // sees the state after each step that ended without an execution error,
 // start the state before the time loop.
 WholeRun run_input(const std::string& input, const std::function<void(const Sim&)>& watch,
-              const std::function<void(const Sim&)>& start = {}) {
+                   const std::function<void(const Sim&)>& start = {}) {
   testing::TempDir dir;
   testing::write_file(dir.path() / "case.dat", input);
   test::TestSim t(testing::read_file(kCases / "theis_well" / "answers"));
@@ -119,7 +119,6 @@ TEST(TheisWell, DrawdownFollowsTheis) {
   for (std::size_t n = 0; n < rates.size(); ++n) EXPECT_NEAR(rates[n] / -kRate, 1, 1e-4) << n;
   int compared = 0;
   for (const auto& [ms, p] : at) {
-
     const real8 t = ms / 1000.0;
     for (int k = 1; k <= 2; ++k) {
       for (int j = 1; j <= 41; ++j) {

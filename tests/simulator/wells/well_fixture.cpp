@@ -21,14 +21,14 @@ std::unique_ptr<TestSim> make_well_sim(const WellSetup& setup) {
   w.nwel = n;
   for (Array1<int4>* a : {&w.wqmeth, &w.iw, &w.jw, &w.lcbw, &w.lctw}) a->allocate(n, 0);
   for (Array1<real8>* a :
-       {&w.xw, &w.yw, &w.zwb, &w.zwt, &w.wbod, &w.wfrac, &w.wrisl, &w.wrid, &w.wrruf, &w.wrangl, &w.htcwr,
-        &w.kthwr, &w.kthawr, &w.dthawr, &w.tabwr, &w.tatwr, &w.qwv, &w.pwsurs, &w.pwsur, &w.pwkt, &w.pwkts,
-        &w.dpwkt, &w.twsrkt, &w.twkt, &w.twsur, &w.cwkt, &w.cwkts, &w.ehwkt, &w.ehwsur, &w.qwm, &w.qhw, &w.qsw,
-        &w.stfwi, &w.sthwi, &w.stswi, &w.stfwp, &w.sthwp, &w.stswp, &w.wficum, &w.whicum, &w.wsicum, &w.wfpcum,
-        &w.whpcum, &w.wspcum})
+       {&w.xw,     &w.yw,     &w.zwb,    &w.zwt,    &w.wbod,   &w.wfrac,  &w.wrisl,  &w.wrid,  &w.wrruf,
+        &w.wrangl, &w.htcwr,  &w.kthwr,  &w.kthawr, &w.dthawr, &w.tabwr,  &w.tatwr,  &w.qwv,   &w.pwsurs,
+        &w.pwsur,  &w.pwkt,   &w.pwkts,  &w.dpwkt,  &w.twsrkt, &w.twkt,   &w.twsur,  &w.cwkt,  &w.cwkts,
+        &w.ehwkt,  &w.ehwsur, &w.qwm,    &w.qhw,    &w.qsw,    &w.stfwi,  &w.sthwi,  &w.stswi, &w.stfwp,
+        &w.sthwp,  &w.stswp,  &w.wficum, &w.whicum, &w.wsicum, &w.wfpcum, &w.whpcum, &w.wspcum})
     a->allocate(n, 0.0);
-  for (Array1<real8>* a : {&w.wi, &w.pwk, &w.twk, &w.cwk, &w.denwk, &w.ehwk, &w.qwlyr, &w.qflyr, &w.qhlyr,
-                           &w.qslyr, &w.dqwdpl, &w.wsf})
+  for (Array1<real8>* a :
+       {&w.wi, &w.pwk, &w.twk, &w.cwk, &w.denwk, &w.ehwk, &w.qwlyr, &w.qflyr, &w.qhlyr, &w.qslyr, &w.dqwdpl, &w.wsf})
     a->allocate(nz * n, 0.0);
   for (Array1<real8>* a : {&w.udenw, &w.rhsw, &w.tfw}) a->allocate(nz, 0.0);
   w.vaw.allocate(7, nz);

@@ -35,8 +35,7 @@ bool rejected(int4 method) {
 
 TEST(WellMethods, OnlyTheDefinedCodesPass) {
   for (const int4 m : {0, 10, 11, 12, 13, 20, 30, 40, 50}) EXPECT_FALSE(rejected(m)) << m;
-  for (const int4 m : {-1, 1, 5, 9, 14, 19, 21, 25, 29, 31, 39, 41, 45, 49, 51, 60})
-    EXPECT_TRUE(rejected(m)) << m;
+  for (const int4 m : {-1, 1, 5, 9, 14, 19, 21, 25, 29, 31, 39, 41, 45, 49, 51, 60}) EXPECT_TRUE(rejected(m)) << m;
 }
 
 }  // namespace

@@ -299,8 +299,9 @@ TEST(Wellsr, NetReversalOfAProducerShutsItIn) {
   EXPECT_EQ(w.nshut, 1);
   EXPECT_EQ(w.qwm(1), 0);
   for (int4 k = 1; k <= 3; ++k) EXPECT_EQ(w.qwlyr(layer(s, 1, k)), 0);
-  EXPECT_NE(test::owel(s).find("          Production Well No.    1 has down bore flow from level  2 to  1; Time plane N =   2\n"
-                               "               ; Mass flow rate = -1.20E-03\n"),
+  EXPECT_NE(test::owel(s).find(
+                "          Production Well No.    1 has down bore flow from level  2 to  1; Time plane N =   2\n"
+                "               ; Mass flow rate = -1.20E-03\n"),
             std::string::npos)
       << test::owel(s);
   EXPECT_NE(test::owel(s).find("prodution (injection)\n                         or production concentration limit "
@@ -437,7 +438,8 @@ TEST(Wellsr, IterationRowsAfterEveryRiserIntegration) {
       "\n     well iteration iteration  mass flow  riser inlet  riser inlet  riser outlet  riser outlet\n"
       "     no.   count#1   count#2     rate      pressure    temperature    pressure    temperature\n"
       "                                 (kg/s)       (Pa)        (Deg.C)        (Pa)        (Deg.C)\n"
-      "     " + std::string(90, '-') + "\n       1     1         1";
+      "     " +
+      std::string(90, '-') + "\n       1     1         1";
   EXPECT_NE(test::owel(s).find(head), std::string::npos) << test::owel(s);
   EXPECT_NE(test::clog(s).find(head), std::string::npos);
   EXPECT_NE(test::owel(s).find("Integration of Pressure and Temperature in Well Riser  -- Well No.   1"),

@@ -67,9 +67,9 @@ struct Hydrostatic {
 // rho(z) = rho(0) exp(-denp g cos z).
 TEST(Welris, HydrostaticColumnWithATinyRate) {
   const Hydrostatic rows[] = {
-      {"vertical, incompressible, up", 0, false, 1},   {"vertical, incompressible, down", 0, false, -1},
-      {"vertical, compressible, up", 0, true, 1},      {"vertical, compressible, down", 0, true, -1},
-      {"inclined 60 degrees, up", 60, true, 1},        {"horizontal, up", 90, true, 1},
+      {"vertical, incompressible, up", 0, false, 1}, {"vertical, incompressible, down", 0, false, -1},
+      {"vertical, compressible, up", 0, true, 1},    {"vertical, compressible, down", 0, true, -1},
+      {"inclined 60 degrees, up", 60, true, 1},      {"horizontal, up", 90, true, 1},
       {"horizontal, down", 90, false, -1},
   };
   for (const Hydrostatic& r : rows) {
@@ -220,8 +220,8 @@ TEST(Welris, AgreesWithAFineRungeKuttaReference) {
     const Riser2 end = integrate(s, r.idir, r.qw, r.p00, r.t00);
     ASSERT_FALSE(s.mcc.errexe) << r.name << test::clog(s);
     ASSERT_GT(std::abs(mcw.qhfac), 0);
-    const Riser2 ref = r.idir == 1 ? runge_kutta(s, 0, 1500, {r.p00, r.t00}, 30000)
-                                   : runge_kutta(s, 1500, 0, {r.p00, r.t00}, 30000);
+    const Riser2 ref =
+        r.idir == 1 ? runge_kutta(s, 0, 1500, {r.p00, r.t00}, 30000) : runge_kutta(s, 1500, 0, {r.p00, r.t00}, 30000);
     EXPECT_LE(std::abs(end[0] - ref[0]), 10 * mcw.epswr * std::abs(ref[0])) << r.name << " " << end[0] << " " << ref[0];
     EXPECT_LE(std::abs(end[1] - ref[1]), 10 * mcw.epswr * std::abs(ref[1])) << r.name << " " << end[1] << " " << ref[1];
     // The temperature moved far enough for the comparison to mean something.
