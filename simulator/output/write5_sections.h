@@ -3,8 +3,10 @@
 #pragma once
 
 #include <iosfwd>
+#include <string_view>
 
 #include "simulator/driver/driver.h"
+#include "common/array/array.h"
 #include "common/array/types.h"
 
 namespace vorax {
@@ -28,6 +30,11 @@ void write5_dependent_variables(Sim& s);  // pressure, head, temperature, enthal
 void write5_density_viscosity(Sim& s);    // density and viscosity
 void write5_balance(Sim& s);              // global flow balance of the step and of the run
 void write5_wells(Sim& s, const Write5Due& due);  // well summary and the plot file's well records
+// Its pieces: the well-bore conditions with one plot record per well (sets
+// mcw.wrcalc for each well), and one per-layer table of rates x factor.
+void write5_well_bores(Sim& s);
+void write5_well_layers(Sim& s, std::string_view title, std::string_view unit_text, const Array1<real8>& rates,
+                        real8 factor);
 // Boundary-condition flow listing. An enthalpy failure sets flag 134 and
 // mcc.errexe; the pass then ends.
 void write5_bc_flows(Sim& s, const Write5Due& due);

@@ -46,21 +46,19 @@ std::string trimmed(const std::string& s) {
 
 bool starts_with(const std::string& s, const std::string& prefix) { return s.rfind(prefix, 0) == 0; }
 
-// A printed real: also the form without the letter E that a three-digit
-// exponent takes (1.234567-100).
-std::optional<double> real_of(const std::string& token) {
+// A printed real, also in the form a three-digit exponent takes in an E or
+// G field: the sign of the exponent follows the mantissa without the letter
+// (1.234567-100). The letter is put back before converting, so that the
+// value is the one of the printed digits, rounded once.
+std::optional<double> real_of(std::string token) {
   if (token.empty()) return std::nullopt;
-  const char* s = token.c_str();
+  const auto sign = token.find_last_of("+-");
+  if (sign != std::string::npos && sign > 0 && std::toupper(static_cast<unsigned char>(token[sign - 1])) != 'E')
+    token.insert(sign, "E");
   char* end = nullptr;
-  double v = std::strtod(s, &end);
-  if (end == s) return std::nullopt;
-  if (*end == '\0') return v;
-  if ((*end == '-' || *end == '+') && end != s) {
-    char* e2 = nullptr;
-    const long ex = std::strtol(end, &e2, 10);
-    if (*e2 == '\0') return v * std::pow(10.0, static_cast<double>(ex));
-  }
-  return std::nullopt;
+  const double v = std::strtod(token.c_str(), &end);
+  if (end == token.c_str() || *end != '\0') return std::nullopt;
+  return v;
 }
 
 std::vector<std::string> tokens(const std::string& line) {
@@ -160,8 +158,10 @@ struct MapFile {
   std::vector<MapSet> sets;
 };
 
-// Read as the plug-in's reader reads it: three preamble lines, the counts,
-// the cell codes, the coordinates, then sets until the end.
+// Three preamble lines (two titles, the flags), the counts, the cell codes,
+// the coordinates, then sets until the end: a set is its label line, after a
+// time line when one comes first, and its values in free form across lines.
+// A set's values end with its last line, so a value left over is a fault.
 MapFile read_map(const fs::path& p) {
   const std::vector<std::string> lines = read_lines(p);
   MapFile m;
@@ -193,7 +193,7 @@ MapFile read_map(const fs::path& p) {
   for (int n = 0; n < m.nx; ++n) m.x.push_back(next_real());
   for (int n = 0; n < m.ny; ++n) m.y.push_back(next_real());
   for (int n = 0; n < m.nz; ++n) m.z.push_back(next_real());
-  pending.clear();
+  if (!pending.empty()) throw LayoutFault(p.string() + ": more coordinates than nodes");
   std::string time;
   while (li < lines.size()) {
     std::string l = lines[li++];
@@ -208,10 +208,20 @@ MapFile read_map(const fs::path& p) {
     MapSet set{time, trimmed(l), {}};
     const int count = set.name.rfind("Free surface", 0) == 0 ? m.nx * m.ny : nxyz;
     for (int n = 0; n < count; ++n) set.values.push_back(next_real());
-    pending.clear();
+    if (!pending.empty())
+      throw LayoutFault(p.string() + ": set \"" + set.time + " " + set.name + "\" has more than " +
+                        std::to_string(count) + " values");
     m.sets.push_back(set);
   }
   return m;
+}
+
+// The step number of a set's time line " Time Step No. n Time t (unit)";
+// 0 for the initial-conditions plane.
+int map_step(const MapSet& set) {
+  const std::string mark = "Time Step No.";
+  const auto at = set.time.find(mark);
+  return at == std::string::npos ? 0 : std::atoi(set.time.substr(at + mark.size()).c_str());
 }
 
 // The last set of that name.
@@ -371,7 +381,7 @@ int check_solvers(const fs::path& dir) {
   const fs::path p1 = dir / "Pmap.run1";
   const MapFile m1 = read_map(p1);
   const MapSet& direct = last_set(m1, "Mass Fractions", p1);
-  c.expect(direct.time.find("Time Step No.  250") != std::string::npos, "solvers: last plane \"" + direct.time + "\"");
+  c.expect(map_step(direct) == 250, "solvers: last plane \"" + direct.time + "\"");
   for (const char* id : {"run3", "run5"}) {
     const fs::path p = dir / ("Pmap." + std::string(id));
     const MapFile m = read_map(p);
@@ -436,19 +446,14 @@ int check_restart(const fs::path& dir) {
     c.expect(it != restarted.end() && it->second == lines, "restart: balance of step " + std::to_string(step) + " differs");
   }
   // Map sets of the steps after the dump, by time label and name.
-  auto step_of = [](const std::string& label) {
-    const std::string mark = "Time Step No.";
-    const auto at = label.find(mark);
-    return at == std::string::npos ? 0 : std::atoi(label.substr(at + mark.size()).c_str());
-  };
   const MapFile m1 = read_map(dir / "Pmap.run1");
   const MapFile m2 = read_map(dir / "Pmap.run2");
   std::map<std::pair<std::string, std::string>, const std::vector<double>*> later;
   for (const MapSet& s : m1.sets)
-    if (step_of(s.time) > 125) later[{s.time, s.name}] = &s.values;
+    if (map_step(s) > 125) later[{s.time, s.name}] = &s.values;
   std::size_t compared = 0;
   for (const MapSet& s : m2.sets) {
-    if (step_of(s.time) == 0) continue;
+    if (map_step(s) == 0) continue;
     const auto it = later.find({s.time, s.name});
     c.expect(it != later.end() && *it->second == s.values, "restart: map set \"" + s.time + " " + s.name + "\" differs");
     ++compared;
@@ -456,6 +461,83 @@ int check_restart(const fs::path& dir) {
   c.expect(compared == later.size(),
            "restart: " + std::to_string(compared) + " map sets after the dump, " + std::to_string(later.size()) +
                " in the whole run");
+  return c.failed;
+}
+
+// The Theis well function W(u) = E1(u) for 0 < u < 1, by its series.
+double theis_w(double u) {
+  double sum = -0.5772156649015329 - std::log(u);
+  double term = 1;
+  for (int n = 1; n < 60; ++n) {
+    term *= -u / n;
+    sum -= term / n;
+  }
+  return sum;
+}
+
+// The time of a set's time line, after its last "Time".
+double map_time(const MapSet& set) {
+  const auto at = set.time.rfind("Time");
+  const std::vector<double> v = at == std::string::npos ? std::vector<double>{} : numbers(set.time.substr(at + 4));
+  if (v.empty()) throw LayoutFault("no time in \"" + set.time + "\"");
+  return v.front();
+}
+
+// Production of 1e-3 m^3/s from a confined aquifer 10 m thick (k 1e-12 m^2,
+// porosity 0.2, matrix compressibility 1e-9 1/Pa, fluid 4.4e-10 1/Pa, mu
+// 1e-3 Pa s): the drawdown of the map-file pressures against the initial
+// plane, the mean of the two node layers, linear in ln r between the nodes
+// around r, within 2 % of Q mu / (4 pi k b) W(r^2 S mu / (4 k t)) at 50 m
+// and 200 m at 1e6 s and at 20 m at 2e5 s.
+int check_rz_theis(const fs::path& dir) {
+  constexpr double kRate = 1e-3, kPermeability = 1e-12, kThickness = 10, kViscosity = 1e-3;
+  constexpr double kStorage = 1e-9 + 0.2 * 4.4e-10;
+  auto theis = [&](double r, double t) {
+    const double u = r * r * kStorage * kViscosity / (4 * kPermeability * t);
+    return kRate * kViscosity / (4 * M_PI * kPermeability * kThickness) * theis_w(u);
+  };
+  Checks c;
+  // The oracle itself: about 5.45 m of water at 50 m after 1e6 s.
+  c.expect(std::abs(theis(50, 1e6) / (1000 * 9.80665) - 5.45) <= 0.01, "rz_theis: Theis gives " + str(theis(50, 1e6)));
+
+  const fs::path p = dir / "Pmap.run1";
+  const MapFile m = read_map(p);
+  if (m.ny != 1 || m.nz != 2 || m.nx < 3) throw LayoutFault(p.string() + ": not the grid of the case");
+  const MapSet* initial = nullptr;
+  std::map<double, const MapSet*> planes;
+  for (const MapSet& set : m.sets) {
+    if (set.name != "Pressures") continue;
+    if (map_step(set) == 0)
+      initial = &set;
+    else
+      planes[map_time(set)] = &set;
+  }
+  if (!initial) throw LayoutFault(p.string() + ": no initial pressures");
+  auto drawdown = [&](const MapSet& at, double r) {
+    int i = 1;  // nodes i and i + 1 (from 1) around r
+    while (i < m.nx - 1 && m.x[i] < r) ++i;
+    const double w = std::log(r / m.x[i - 1]) / std::log(m.x[i] / m.x[i - 1]);
+    double sum = 0;
+    for (int k = 1; k <= 2; ++k) {
+      const int n = (k - 1) * m.nx + i - 1;  // index of node (i, 1, k)
+      sum += (1 - w) * (initial->values[n] - at.values[n]) + w * (initial->values[n + 1] - at.values[n + 1]);
+    }
+    return sum / 2;
+  };
+  const struct {
+    double r, t;
+  } points[] = {{50, 1e6}, {200, 1e6}, {20, 2e5}};
+  for (const auto& pt : points) {
+    const auto it = planes.find(pt.t);
+    if (it == planes.end()) {
+      c.expect(false, "rz_theis: no pressures at t = " + str(pt.t));
+      continue;
+    }
+    const double got = drawdown(*it->second, pt.r);
+    const double want = theis(pt.r, pt.t);
+    c.expect(std::abs(got / want - 1) <= 0.02,
+             "rz_theis at r = " + str(pt.r) + ", t = " + str(pt.t) + ": drawdown " + str(got) + " Pa, Theis " + str(want));
+  }
   return c.failed;
 }
 
@@ -478,6 +560,7 @@ int main(int argc, char** argv) {
       {"solver_equivalence", [&] { return check_solvers(dir); }},
       {"unconfined_flow", [&] { return check_unconfined(dir); }},
       {"restart_equivalence", [&] { return check_restart(dir); }},
+      {"rz_theis", [&] { return check_rz_theis(dir); }},
   };
   const auto it = kinds.find(kind);
   if (it == kinds.end()) {

@@ -14,10 +14,10 @@ set(verification_cases
   "leakage_theta1 answers"
   "leakage_theta_half answers"
   "restart_equivalence answers answers_restart"
+  "rz_theis answers"
   "solver_equivalence answers_1 answers_3 answers_5"
   "unconfined_flow answers"
 )
-set(cases_reading_map_planes restart_equivalence solver_equivalence unconfined_flow)
 foreach(entry IN LISTS verification_cases)
   string(REPLACE " " ";" entry "${entry}")
   list(POP_FRONT entry case)
@@ -29,9 +29,4 @@ foreach(entry IN LISTS verification_cases)
     COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:vorax> -DCHECK=$<TARGET_FILE:check_case>
             -DCASE=${CMAKE_CURRENT_SOURCE_DIR}/${case} -DWORK=${CMAKE_CURRENT_BINARY_DIR}/check_${case}
             -DRUNS=${runs} -P ${CMAKE_CURRENT_SOURCE_DIR}/run_check_case.cmake)
-  # These checks read the map-file planes of the end-of-step output, which
-  # are not written yet.
-  if(case IN_LIST cases_reading_map_planes)
-    set_tests_properties(check.${case} PROPERTIES DISABLED TRUE)
-  endif()
 endforeach()
