@@ -104,7 +104,8 @@ std::unique_ptr<TestSim> five_wells() {
       w.qslyr(layer(s, i, k)) = 1e-4 * k;
     }
   }
-  w.tqwfp = -12.75, w.tqwfi = 0.75, w.tqwhp = -1.4e5, w.tqwhi = 3e4, w.tqwsp = -0.0015, w.tqwsi = 0.0002;
+  // Production totals are positive.
+  w.tqwfp = 12.75, w.tqwfi = 0.75, w.tqwhp = 1.4e5, w.tqwhi = 3e4, w.tqwsp = 0.0015, w.tqwsi = 0.0002;
   w.totwfp = 1500, w.totwfi = 150, w.totwhp = 1.5e7, w.totwhi = 1.5e6, w.totwsp = 7.5, w.totwsi = 0.75;
   return t;
 }
@@ -135,7 +136,7 @@ TEST(WellSummary, FiveWellsOfAHeatAndScaledSoluteRun) {
       "   4                 1.0000E-08      0.000          0.000",
       "   5                 -18.00          0.000          0.000",
       " ----------------------------------------------------------------------",
-      " Total - Production  -25.50        -7.0000E+05    -3.0000E-03",
+      " Total - Production   25.50         7.0000E+05     3.0000E-03",
       "       - Injection    1.500         1.5000E+05     4.0000E-04",
       "",
       "                                Cumulative Production                      Cumulative Injection",
