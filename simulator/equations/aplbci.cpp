@@ -10,6 +10,7 @@
 #include "simulator/equations/assembly.h"
 #include "simulator/equations/fluid_properties.h"
 #include "simulator/init/bc_code.h"
+#include "simulator/wells/wells.h"
 
 namespace vorax {
 
@@ -98,12 +99,12 @@ real8 inflow_enthalpy(Sim& s, real8 t, real8 p, bool& failed) {
 }
 
 void wells_cylindrical(Sim& s, Rows& rows, int4 ieq) {
-  const auto& mcw = s.mcw;
+  auto& mcw = s.mcw;
   const auto& mcm = s.mcm;
   const real8 theta = s.mcp.fdtmth;
   const int4 kb = mcw.lcbw(1);
   const int4 kt = mcw.lctw(1);
-  const int4 method = std::abs(mcw.wqmeth(1)) % 100;
+  const bool held = axis_datum_held(mcw);
   for (int4 k = kb; k <= kt; ++k) {
     const int4 m = mcw.iw(1) + s.mcg.nxy * (k - 1);
     const int4 r = rows.row(m);
@@ -117,10 +118,12 @@ void wells_cylindrical(Sim& s, Rows& rows, int4 ieq) {
         va(6, r) -= theta * mcw.tfw(k);
         va(7, r) += theta * mcw.tfw(k);
       }
-      if (k == kt && (method == 30 || method == 50))
+      rows.add_s(m, mcw.qslyr(k) * mcm.cc34(m) + mcw.qhlyr(k) * mcm.cc35(m));
+      if (k == kt && held) {
+        // The row as it stands gives the well's rate after the solve (wbcflo).
+        rows.save(m, mcw.vaw, mcw.rhsw, kt);
         rows.identity(m, mcw.pwkt(1) - s.mcv.p(m));
-      else
-        rows.add_s(m, mcw.qslyr(k) * mcm.cc34(m) + mcw.qhlyr(k) * mcm.cc35(m));
+      }
     } else if (ieq == 2) {
       rows.add_d(m, mcw.qflyr(k) <= 0 ? s.mcp.cpf * mcw.qflyr(k) : 0);
       rows.add_heat_s(m, mcw.qhlyr(k), mcw.qslyr(k));

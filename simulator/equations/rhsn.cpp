@@ -6,6 +6,7 @@
 #include "simulator/driver/unit.h"
 #include "simulator/equations/equations.h"
 #include "simulator/equations/fluid_properties.h"
+#include "simulator/wells/wells.h"
 
 namespace vorax {
 
@@ -123,7 +124,7 @@ void wells(Sim& s, real8 om) {
       }
       const int4 kt = mcw.lctw(l);
       const int4 mt = mcg.cellno(mcw.iw(l), mcw.jw(l), kt);
-      if (meth < 21 || meth == 40) mcm.rf(mt) += om * mcw.qwm(l);
+      if (axis_rate_at_level_n(meth)) mcm.rf(mt) += om * mcw.qwm(l);
       if (heat) mcm.rh(mt) += om * mcw.qhlyr(base + kt);
       if (solute) mcm.rs(mt) += om * mcw.qslyr(base + kt);
     }

@@ -29,6 +29,7 @@ constexpr std::string_view kRateWellsr = " Mass flow rate =";
 constexpr std::string_view kRateWbbal = " Flow rate =";
 const Format kFmtTemperatureFailure{"(10X,2A,I4)"};
 constexpr std::string_view kTemperatureWellsr = "TOFEP interpolation error in WELLSR, ";
+constexpr std::string_view kTemperatureWellsc = "TOFEP interpolation error in WELLSC";
 constexpr std::string_view kTemperatureWbbal = "TOFEP interpolation error in WBBAL";
 constexpr std::string_view kInjectionWell = "Injection well no. ";
 
@@ -47,7 +48,13 @@ bool bore_injection_pass(Sim& s, BorePass& b, BoreCaller caller) {
   const auto& mcg = s.mcg;
   const bool heat = s.mcc.heat;
   const bool solute = s.mcc.solute;
-  const bool wellsr = caller == BoreCaller::Wellsr;
+  // The well model writes its messages as the Cartesian one does; only the
+  // Cartesian model iterates on the bore densities.
+  const bool wellsr = caller != BoreCaller::Wbbal;
+  const bool own_densities = caller == BoreCaller::Wellsr;
+  const std::string_view temperature_text = caller == BoreCaller::Wellsr   ? kTemperatureWellsr
+                                            : caller == BoreCaller::Wellsc ? kTemperatureWellsc
+                                                                           : kTemperatureWbbal;
   const int4 w = b.well;
   const int4 base = (w - 1) * mcg.nz;
   const int4 kb = mcw.lcbw(w);
@@ -55,7 +62,7 @@ bool bore_injection_pass(Sim& s, BorePass& b, BoreCaller caller) {
   const real8 reference = std::abs(b.s0);
 
   auto fail = [&]() {
-    write(s.io[Unit::Clog], kFmtTemperatureFailure, wellsr ? kTemperatureWellsr : kTemperatureWbbal, kInjectionWell, w);
+    write(s.io[Unit::Clog], kFmtTemperatureFailure, temperature_text, kInjectionWell, w);
     flag_execution_error(s.mcc, kFlagTemperature);
     return false;
   };
@@ -120,7 +127,7 @@ bool bore_injection_pass(Sim& s, BorePass& b, BoreCaller caller) {
     }
     if (failed) return fail();
     const real8 rho = eos(mcp, mcw.pwk(l), mcw.twk(l), mcw.cwk(l));
-    if (wellsr)
+    if (own_densities)
       mcw.udenw(k) = rho;
     else
       mcw.denwk(l) = rho;

@@ -27,6 +27,7 @@ constexpr std::string_view kRateWellsr = "; Mass flow rate =";
 constexpr std::string_view kRateWbbal = " Flow rate =";
 const Format kFmtTemperatureFailure{"(10X,2A,I4)"};
 constexpr std::string_view kTemperatureWellsr = "TOFEP interpolation error in WELLSR, ";
+constexpr std::string_view kTemperatureWellsc = "TOFEP interpolation error in WELLSC";
 constexpr std::string_view kTemperatureWbbal = "TOFEP interpolation error in WBBAL";
 constexpr std::string_view kProductionWell = "Production well no. ";
 
@@ -45,7 +46,13 @@ bool bore_production_pass(Sim& s, BorePass& b, BoreCaller caller) {
   const auto& mcg = s.mcg;
   const bool heat = s.mcc.heat;
   const bool solute = s.mcc.solute;
-  const bool wellsr = caller == BoreCaller::Wellsr;
+  // The well model writes its messages as the Cartesian one does; only the
+  // Cartesian model iterates on the bore densities.
+  const bool wellsr = caller != BoreCaller::Wbbal;
+  const bool own_densities = caller == BoreCaller::Wellsr;
+  const std::string_view temperature_text = caller == BoreCaller::Wellsr   ? kTemperatureWellsr
+                                            : caller == BoreCaller::Wellsc ? kTemperatureWellsc
+                                                                           : kTemperatureWbbal;
   const int4 w = b.well;
   const int4 base = (w - 1) * mcg.nz;
   const int4 kb = mcw.lcbw(w);
@@ -102,14 +109,14 @@ bool bore_production_pass(Sim& s, BorePass& b, BoreCaller caller) {
       bool flag = false;
       mcw.twk(l) = tofep(s, mcw.ehwk(l), mcw.pwk(l), flag);
       if (flag) {
-        write(s.io[Unit::Clog], kFmtTemperatureFailure, wellsr ? kTemperatureWellsr : kTemperatureWbbal,
+        write(s.io[Unit::Clog], kFmtTemperatureFailure, temperature_text,
               kProductionWell, w);
         flag_execution_error(s.mcc, kFlagTemperature);
         return false;
       }
     }
     const real8 rho = eos(mcp, mcw.pwk(l), mcw.twk(l), mcw.cwk(l));
-    if (wellsr)
+    if (own_densities)
       mcw.udenw(k) = rho;
     else
       mcw.denwk(l) = rho;

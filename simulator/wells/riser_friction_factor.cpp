@@ -14,13 +14,11 @@ constexpr real8 kColebrookEnd = 7;
 // The transition fit's coefficient 6.3944, and the Colebrook constant 9.28, in single precision.
 constexpr real8 kTransitionQuadratic = 6.394400119781494;
 constexpr real8 kColebrookRe = 9.279999732971191;
-// Relative change of 1/sqrt(f) at which the iteration stops (single-precision 0.001).
-constexpr real8 kColebrookTolerance = 0.0010000000474974513;
 constexpr int kColebrookPasses = 50;
 
 }  // namespace
 
-real8 riser_friction_factor(real8 re, real8 eod) {
+real8 riser_friction_factor(real8 re, real8 eod, real8 tolerance) {
   const real8 m = std::log10(re);
   if (m <= kLaminarEnd) return 64 / re;
   if (m <= kTransitionEnd) return std::pow(10.0, m * ((66.307 - kTransitionQuadratic * m) * m - 228.62) + 260.67);
@@ -31,7 +29,7 @@ real8 riser_friction_factor(real8 re, real8 eod) {
   real8 x = rough;
   for (int pass = 0; pass < kColebrookPasses; ++pass) {
     const real8 next = 1.14 - 2 * std::log10(eod + kColebrookRe * x / re);
-    const bool settled = std::abs(next - x) <= kColebrookTolerance * std::abs(next);
+    const bool settled = std::abs(next - x) <= tolerance * std::abs(next);
     x = next;
     if (settled) break;
   }

@@ -54,6 +54,15 @@ void wbcflo(Sim& s) {
   auto cell = [&](int4 k) { return mcg.cellno(mcw.iw(1), 1, k); };
   auto pnew = [&](int4 k) { return mcv.p(cell(k)) + mcv.dp(cell(k)); };
 
+  // A well whose top cell is held at its datum pressure takes the rate that
+  // holds it: the top cell's row as assembled, applied to the changes.
+  if (axis_datum_held(mcw)) {
+    const int4 a = cell(kt);
+    real8 q = mcw.vaw(7, kt) * mcv.dp(a) - mcw.rhsw(kt);
+    for (int d = 1; d <= 6; ++d) q += mcw.vaw(d, kt) * mcv.dp(std::abs(s.mcs.cin(d, a)));
+    mcw.qwm(1) = q;
+  }
+
   // Layer flows from the well's sources at the new level: the rate at the
   // top completion and the bore flows, so that they add up to the rate.
   auto up_flow = [&](int4 k) {  // upward through the section above layer k

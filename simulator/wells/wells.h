@@ -4,15 +4,33 @@
 #include <array>
 #include <functional>
 
+#include "common/array/array.h"
 #include "common/array/types.h"
 
 namespace vorax {
 
 struct Sim;
+struct Mcw;
 
 void wellsc(Sim& s);  // cylindrical single well
 void wellsr(Sim& s);  // Cartesian wells
 void wbcflo(Sim& s);  // cylindrical well: layer flows after each flow solve
+
+// The cylindrical well's top completion cell is held at the datum pressure
+// mcw.pwkt(1) in this step (an identity row of the flow equation), its rate
+// following from the solution: always for a datum or well-head pressure
+// (codes 20, 40), for a limited rate (30, 50) when the datum pressure or the
+// well-head pressure sits at its limit or beyond it in the direction of flow.
+bool axis_datum_held(const Mcw& mcw);
+
+// Whether the explicit right-hand side of the flow equation (rhsn) carries the
+// level-n rate of the cylindrical well of this code at its top completion cell.
+bool axis_rate_at_level_n(int4 code);
+
+// A riser pressure has settled when it moved by no more than the larger of
+// the absolute and the fractional tolerance of its reference: a well head at
+// atmospheric pressure (gauge 0) can settle too.
+bool riser_settled(const Mcw& mcw, real8 change, real8 reference);
 
 // Fluid conductance (kg/(s Pa)) of a bore section of the cylindrical well
 // between node elevations dz apart, carrying the mass flow `flow`, with the
@@ -59,8 +77,10 @@ void wfdydz(Sim& s, real8 z, const Riser2& y, Riser2& dydz);
 void welris(Sim& s, int4 iwel, int4 idir, real8 qw);
 
 // Darcy friction factor at Reynolds number re > 0 and relative roughness eod:
-// laminar, a transition fit, the Colebrook iteration (at most 50 passes), fully rough.
-real8 riser_friction_factor(real8 re, real8 eod);
+// laminar, a transition fit, the Colebrook iteration (at most 50 passes,
+// stopping at the relative change `tolerance`), fully rough.
+inline constexpr real8 kRiserColebrookTolerance = 0.0010000000474974513;  // single-precision 0.001
+real8 riser_friction_factor(real8 re, real8 eod, real8 tolerance = kRiserColebrookTolerance);
 
 // Transient conduction function of the ground around a riser at the
 // dimensionless time td (an empirical fit; not monotonic between its pieces).
@@ -73,7 +93,7 @@ void wbbal(Sim& s);
 // Bore passes shared by the well model and the well balances: the fluid of
 // one well walked from the datum down (injection) or from the bottom up
 // (production), mixing what the layers deliver.
-enum class BoreCaller { Wellsr, Wbbal };
+enum class BoreCaller { Wellsr, Wellsc, Wbbal };
 struct BorePass {
   int4 well = 0;
   real8 pd = 0, td = 0, cd = 0, hd = 0;  // datum pressure, temperature, mass fraction, enthalpy
@@ -85,5 +105,17 @@ struct BorePass {
 // mcc.errexe set, the message in the calculation log).
 bool bore_injection_pass(Sim& s, BorePass& b, BoreCaller caller);
 bool bore_production_pass(Sim& s, BorePass& b, BoreCaller caller);
+
+// The wells shut in during one call of the well model: well i is added to the
+// list `shut` (once; mcw.nshut counts them) and its layer flows are zeroed.
+void shut_in_well(Sim& s, int4 i, Array1<int4>& shut);
+// The report of the wells on the list, to the well file and the calculation
+// log; nothing when mcw.nshut is 0.
+void shut_in_report(Sim& s, const Array1<int4>& shut);
+// The produced mass fraction of well i after its store: mcw.cwatch for a
+// producing well of code 12 or 13 in a solute run (false for any other). True
+// when the fraction is above its limit: the well is then shut in with rate 0
+// and must be computed again.
+bool mass_fraction_watch(Sim& s, int4 i, bool producing, Array1<int4>& shut);
 
 }  // namespace vorax

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/format/format.h"
 #include "simulator/driver/allocation.h"
@@ -76,11 +75,6 @@ constexpr std::string_view kHeadP3a = "(kg/s)      (Pa)          ";
 constexpr std::string_view kHeadP3b = "(Deg.C)       (Pa)          (Deg.C)";
 const Format kFmtIterationRow{"(3X,I5,I6,I10,1P,G15.6,1P,G13.5,0P,F12.1,1P,G15.6,0P,F12.1)"};
 
-const Format kFmtShutIn{
-    "(/,/,20X,'Time =',1P,G10.4,2X,3A,/,10X,'The following wells were shut in due to net flow ',/,25X,"
-    "'reversal or due to reservoir pressure too',/,25X,'low (high) relative to bore hole pressure for ',"
-    "'prodution (injection)',/,25X,'or production concentration limit reached',/,1(30X,25I4))"};
-
 enum class Dir { None, Injection, Production };
 
 // Where the computation of a well goes on.
@@ -96,13 +90,6 @@ bool rate_method(int4 m) {
 }
 bool shared_by_mobility(int4 m) { return m == kRateByMobility || m == kRateByMobilityLimitedFraction; }
 bool pressure_method(int4 m) { return m == kDatumPressure || m == kHeadPressure; }
-
-// A riser or bore pressure has settled when it moved by no more than the
-// larger of the absolute and the fractional tolerance of its reference: a
-// well head at atmospheric pressure (gauge 0) can settle too.
-bool settled(const Mcw& mcw, real8 change, real8 reference) {
-  return std::abs(change) <= std::max(mcw.toldpw, mcw.tolfpw * std::abs(reference));
-}
 
 // The next datum pressure for a riser that missed its target: a secant on
 // the miss r(pd) from the last two passes, the slope `slope0` (the miss's
@@ -409,7 +396,7 @@ At WellComputation::surface_iteration() {
     const bool failed_before = s_.mcc.errexe;
     riser(-1, w, false);
     if (s_.mcc.errexe && !failed_before) return At::Unstored;
-    if (settled(mcw, pd_ - mcw.pwrend, pd_)) break;
+    if (riser_settled(mcw, pd_ - mcw.pwrend, pd_)) break;
     nriser_ += 1;
     if (fail_riser_count()) return At::Unstored;
     ps += pd_ - mcw.pwrend;
@@ -477,7 +464,7 @@ At WellComputation::head_pressure_riser() {
     if (s_.mcc.errexe && !failed_before) return At::Unstored;
     const real8 miss = mcw.pwrend - pd_;
     if (s_.mcc.heat) td_ = mcw.twrend;
-    if (settled(mcw, miss, pd_)) {
+    if (riser_settled(mcw, miss, pd_)) {
       if (s_.mcc.heat) hd_ = mcw.ehwend;
       pd_ = mcw.pwrend;
       return At::Store;
@@ -495,7 +482,7 @@ At WellComputation::head_pressure_riser() {
   riser(1, w, false);
   if (s_.mcc.errexe && !failed_before) return At::Unstored;
   const real8 miss = mcw.pwrend - mcw.pwsurs(i_);
-  if (settled(mcw, miss, mcw.pwsurs(i_))) return At::Store;
+  if (riser_settled(mcw, miss, mcw.pwsurs(i_))) return At::Store;
   nriser_ += 1;
   if (fail_riser_count()) return At::Unstored;
   // The well head follows the datum one for one while the rate stays.
@@ -515,19 +502,7 @@ void WellComputation::fail(int4 flag, std::string_view text) {
 }
 
 void WellComputation::shut_in() {
-  auto& mcw = s_.mcw;
-  for (int4 n = 1; n <= mcw.nshut; ++n)
-    if (shut_(n) == i_) return;
-  mcw.nshut += 1;
-  shut_(mcw.nshut) = i_;
-  for (int4 k = kb_; k <= kt_; ++k) {
-    const int4 l = layer(k);
-    mcw.qwlyr(l) = 0;
-    mcw.qflyr(l) = 0;
-    mcw.dqwdpl(l) = 0;
-    if (s_.mcc.heat) mcw.qhlyr(l) = 0;
-    if (s_.mcc.solute) mcw.qslyr(l) = 0;
-  }
+  shut_in_well(s_, i_, shut_);
   b_.s = 0;
 }
 
@@ -629,18 +604,9 @@ bool WellComputation::compute(int4 i) {
     store();
 
     // The produced mass fraction against its limit.
-    const bool limited_fraction = meth_ == kRateLimitedFraction || meth_ == kRateByMobilityLimitedFraction;
-    if (limited_fraction && dir_ == Dir::Production && s_.mcc.solute) {
-      mcw.cwatch = mcw.cwkt(i) > Mcw::kCwatchFraction * mcw.cwkts(i);
-      if (mcw.cwkt(i) > mcw.cwkts(i) && !watched) {
-        watched = true;
-        shut_in();
-        mcw.qwv(i) = 0;
-        mcw.cwatch = false;
-        continue;
-      }
-    } else {
-      mcw.cwatch = false;
+    if (mass_fraction_watch(s_, i, dir_ == Dir::Production, shut_) && !watched) {
+      watched = true;
+      continue;
     }
     return true;
   }
@@ -659,11 +625,7 @@ void wellsr(Sim& s) {
   for (int4 i = 1; i <= mcw.nwel; ++i)
     if (!wc.compute(i)) return;
 
-  if (mcw.nshut > 0) {
-    std::vector<int4> wells(shut.begin(), shut.begin() + mcw.nshut);
-    const real8 when = s.mcv.time * s.mcp.cnvtmi;
-    for (Unit u : {Unit::Owel, Unit::Clog}) write(s.io[u], kFmtShutIn, when, "(", s.mcch.unittm.view(), ")", wells);
-  }
+  shut_in_report(s, shut);
 }
 
 }  // namespace vorax
