@@ -80,8 +80,10 @@ void write4(Sim& s) {
   for (int4 m = 1; m <= s.mcg.nxyz; ++m) mcc.lprnt1(m) = s.mcb.ibc(m) == -1 ? -1 : 1;
   if (listing) write_listing(s);
 
-  const bool map = mcc.vecmap && mcc.primap != 0 && print_control(s, mcc.primap, tu, mcv.itime, tc, mcc.timprvmap);
-  if (map) write_vector_map(s);
+  // Decided even when the vector maps are off: a next time left behind would
+  // hold the earliest due time in the past and stop every later landing.
+  const bool map_due = mcc.primap != 0 && print_control(s, mcc.primap, tu, mcv.itime, tc, mcc.timprvmap);
+  if (map_due && mcc.vecmap) write_vector_map(s);
 
   // Before the first step no period is installed yet: its next print times mean nothing.
   if (mcv.itime >= 1) earliest_due_time(s, tc);

@@ -192,6 +192,20 @@ TEST_F(Write4, EachOutputAdvancesItsOwnNextTime) {
   EXPECT_EQ(mcc.timprtnxt, 10);
 }
 
+TEST_F(Write4, VectorMapTimeMovesWhenTheMapsAreOff) {
+  auto& mcc = s.mcc;
+  s.mcv.deltim = 1;
+  s.mcv.time = 10;
+  mcc.primap = 5;
+  mcc.vecmap = false;
+  mcc.timprvmap = 10;
+  mcc.timprpmap = 15;
+  write4(s);
+  EXPECT_EQ(s.io.memory_text(Unit::Vmap), "");
+  EXPECT_EQ(mcc.timprvmap, 15);
+  EXPECT_EQ(mcc.timprtnxt, 15);  // not the time just passed
+}
+
 TEST_F(Write4, MaskResetAndEarliestDueTimeFromTheFirstStepOn) {
   auto& mcc = s.mcc;
   mcc.timprgfb = 300;
