@@ -291,3 +291,117 @@ TEST(WellscRun, DownBoreFlowOfAProductionWell) {
 
 }  // namespace
 }  // namespace vorax
+
+namespace vorax {
+namespace {
+
+// The rz_theis input with the given method code and period record of the well.
+std::string method_input(const std::string& code, const std::string& period, real8 step, real8 end) {
+  return theis_input(-kRate, step, end,
+                     {{"0. 0. 0. 10. 0.2 10", "0. 0. 0. 10. 0.2 " + code}, {"1 -1.000000E-03 0. 0. 15. 0.", period}});
+}
+
+// What every step of a well held at its datum pressure must show: the top
+// cell at that pressure, layer flows adding up to the rate the cell's row
+// gives, equal shares of the two identical layers, and the region's fluid
+// changing by the well's rate over the step.
+void expect_held_step(const Sim& s, real8 datum) {
+  const auto& w = s.mcw;
+  const int4 top = s.mcg.cellno(1, 1, 2);
+  EXPECT_NEAR(s.mcv.p(top), datum, 1e-9 * datum);
+  const real8 sum = w.qflyr(1) + w.qflyr(2);
+  EXPECT_NEAR(sum, w.qwm(1), 1e-10 * std::abs(w.qwm(1)));
+  EXPECT_NEAR(w.qflyr(1) / w.qflyr(2), 1, 0.01);
+  EXPECT_NEAR(s.mcv.dfir, s.mcv.deltim * w.qwm(1), 1e-4 * std::abs(s.mcv.deltim * w.qwm(1)));
+}
+
+// A limited rate (30) produces its rate until the top cell reaches the
+// limiting datum pressure and is then held there, producing less.
+TEST(WellscRun, LimitedRateHeldAtItsLimit) {
+  const real8 limit = 9.5e5;
+  int4 steps = 0, held = 0;
+  const int status = run_input(method_input("30", "1 -1.E-3 0. 9.5E5 15. 0.", 1e4, 1e5), [&](const Sim& s) {
+    ++steps;
+    const auto& w = s.mcw;
+    const real8 full = kRate * s.mcv.den(s.mcg.cellno(1, 1, 2));
+    EXPECT_LT(w.qwm(1), 0) << steps;
+    if (steps == 1) {
+      // The first step starts at 1 MPa, above the limit: the rate is produced.
+      EXPECT_NEAR(w.qwm(1), -full, 1e-3 * full);
+      EXPECT_LT(s.mcv.p(s.mcg.cellno(1, 1, 2)), limit);
+      return;
+    }
+    ++held;
+    SCOPED_TRACE(steps);
+    expect_held_step(s, limit);
+    EXPECT_LT(-w.qwm(1), full);
+  });
+  EXPECT_EQ(status, kStatusNormal);
+  EXPECT_EQ(held, 9);
+}
+
+// The top completion row of a held well is the identity with right-hand
+// side pwkt(1) - p, at every pass.
+TEST(WellscRun, HeldTopRowIsTheIdentity) {
+  int4 passes = 0;
+  const int status = run_input(method_input("30", "1 -1.E-3 0. 9.5E5 15. 0.", 1e4, 4e4), [](const Sim&) {},
+                               [&](Stages& st) {
+                                 st.iter = [&](Sim& s) {
+                                   iter(s);
+                                   if (s.mcv.itime < 2) return;  // the first step runs at its rate
+                                   const int4 top = s.mcg.cellno(1, 1, 2);
+                                   EXPECT_TRUE(axis_datum_held(s.mcw));
+                                   EXPECT_DOUBLE_EQ(s.mcv.dp(top), s.mcw.pwkt(1) - s.mcv.p(top));
+                                   EXPECT_EQ(s.mcw.pwkt(1), 9.5e5);
+                                   ++passes;
+                                 };
+                               });
+  EXPECT_EQ(status, kStatusNormal);
+  EXPECT_EQ(passes, 3);
+}
+
+// Below its limit a limited-rate well is a rate well: the same run as with
+// code 10, pressure for pressure.
+TEST(WellscRun, LimitedRateBelowItsLimitRunsAtItsRate) {
+  std::vector<real8> rate_run, limited_run;
+  auto far = [](std::vector<real8>& to) {
+    return [&to](const Sim& s) {
+      to.push_back(s.mcv.p(s.mcg.cellno(2, 1, 1)));
+      to.push_back(s.mcw.qwm(1));
+    };
+  };
+  EXPECT_EQ(run_input(method_input("10", "1 -1.E-3 0. 0. 15. 0.", 1e4, 5e4), far(rate_run)), kStatusNormal);
+  EXPECT_EQ(run_input(method_input("30", "1 -1.E-3 0. 5.E5 15. 0.", 1e4, 5e4), far(limited_run)),
+            kStatusNormal);
+  ASSERT_EQ(rate_run.size(), 10u);
+  for (std::size_t n = 0; n < rate_run.size(); ++n)
+    EXPECT_NEAR(limited_run[n], rate_run[n], 1e-9 * std::abs(rate_run[n])) << n;
+}
+
+// A specified datum pressure (20) holds the top cell: below the formation's
+// pressure the well produces and lowers the pressures around it, above it
+// injects and raises them.
+TEST(WellscRun, SpecifiedDatumPressureSigns) {
+  struct Case {
+    const char* period;
+    real8 datum;
+    real8 sign;  // of the well's rate
+  };
+  for (const Case& c : {Case{"1 0. 0. 9.7E5 15. 0.", 9.7e5, -1}, Case{"1 0. 0. 1.03E6 15. 0.", 1.03e6, 1}}) {
+    SCOPED_TRACE(c.period);
+    int4 steps = 0;
+    const int status = run_input(method_input("20", c.period, 1e4, 5e4), [&](const Sim& s) {
+      ++steps;
+      SCOPED_TRACE(steps);
+      EXPECT_GT(c.sign * s.mcw.qwm(1), 0);
+      const real8 change = drawdown(s, 50, 1);  // far minus near
+      EXPECT_GT(-c.sign * change, 0);
+      expect_held_step(s, c.datum);
+    });
+    EXPECT_EQ(status, kStatusNormal);
+    EXPECT_EQ(steps, 5);
+  }
+}
+
+}  // namespace
+}  // namespace vorax
