@@ -45,6 +45,12 @@ void write5_wells(Sim& s, const Write5Due&) {
   // Columns of a quantity the run does not carry stay blank.
   Field chu1a, chu2a, chu3a, chu4a, chu5a, chu6a, chu7a, chu8a;
   const auto put = [](Field& f, real8 v) { write_internal(f, kFmtValue, v); };
+  // A production and an injection column of heat or of solute.
+  const auto put2 = [&put](bool carried, Field& p, real8 vp, Field& i, real8 vi) {
+    if (!carried) return;
+    put(p, vp);
+    put(i, vi);
+  };
 
   write(out, kFmtRateHeading, "Flow Rates (positive is injection)", "Well", "Fluid", "Heat", "Solute", "No.",
         mass_rate, heat_rate, mass_rate, dash);
@@ -53,38 +59,20 @@ void write5_wells(Sim& s, const Write5Due&) {
     if (mcc.solute) put(chu2a, mcw.qsw(w) * mcp.cnvmfi);
     write(out, kFmtRate, w, mcw.qwm(w) * mcp.cnvmfi, chu1a, chu2a);
   }
-  if (mcc.heat) {
-    put(chu1a, mcw.tqwhp * mcp.cnvhfi);
-    put(chu7a, mcw.tqwhi * mcp.cnvhfi);
-  }
-  if (mcc.solute) {
-    put(chu2a, mcw.tqwsp * mcp.cnvmfi);
-    put(chu8a, mcw.tqwsi * mcp.cnvmfi);
-  }
+  put2(mcc.heat, chu1a, mcw.tqwhp * mcp.cnvhfi, chu7a, mcw.tqwhi * mcp.cnvhfi);
+  put2(mcc.solute, chu2a, mcw.tqwsp * mcp.cnvmfi, chu8a, mcw.tqwsi * mcp.cnvmfi);
   write(out, kFmtRateTotals, dash, "Total - Production", mcw.tqwfp * mcp.cnvmfi, chu1a, chu2a, "- Injection",
         mcw.tqwfi * mcp.cnvmfi, chu7a, chu8a);
 
   write(out, kFmtCumulativeHeading, "Cumulative Production", "Cumulative Injection", "Well", "Fluid", "Heat",
         "Solute", "Fluid", "Heat", "Solute", "No.", mass, heat, mass, mass, heat, mass, dash);
   for (int4 w = 1; w <= mcw.nwel; ++w) {
-    if (mcc.heat) {
-      put(chu3a, mcw.whpcum(w) * mcp.cnvhei);
-      put(chu5a, mcw.whicum(w) * mcp.cnvhei);
-    }
-    if (mcc.solute) {
-      put(chu4a, mcw.wspcum(w) * mcp.cnvmi);
-      put(chu6a, mcw.wsicum(w) * mcp.cnvmi);
-    }
+    put2(mcc.heat, chu3a, mcw.whpcum(w) * mcp.cnvhei, chu5a, mcw.whicum(w) * mcp.cnvhei);
+    put2(mcc.solute, chu4a, mcw.wspcum(w) * mcp.cnvmi, chu6a, mcw.wsicum(w) * mcp.cnvmi);
     write(out, kFmtCumulative, w, mcw.wfpcum(w) * mcp.cnvmi, chu3a, chu4a, mcw.wficum(w) * mcp.cnvmi, chu5a, chu6a);
   }
-  if (mcc.heat) {
-    put(chu3a, mcw.totwhp * mcp.cnvhei);
-    put(chu5a, mcw.totwhi * mcp.cnvhei);
-  }
-  if (mcc.solute) {
-    put(chu4a, mcw.totwsp * mcp.cnvmi);
-    put(chu6a, mcw.totwsi * mcp.cnvmi);
-  }
+  put2(mcc.heat, chu3a, mcw.totwhp * mcp.cnvhei, chu5a, mcw.totwhi * mcp.cnvhei);
+  put2(mcc.solute, chu4a, mcw.totwsp * mcp.cnvmi, chu6a, mcw.totwsi * mcp.cnvmi);
   write(out, kFmtCumulativeTotals, dash, "Total - Production", mcw.totwfp * mcp.cnvmi, chu3a, chu4a, "- Injection",
         mcw.totwfi * mcp.cnvmi, chu5a, chu6a);
 
