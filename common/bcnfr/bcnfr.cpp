@@ -110,7 +110,7 @@ int bcnfr_value_rows(BcnfrClass c) {
 
 Text<kBcnfrLabelLength> bcnfr_time_label(std::string_view unittm) {
   while (!unittm.empty() && unittm.back() == ' ') unittm.remove_suffix(1);
-  return Text<kBcnfrLabelLength>{std::string(kTimeLabel) + "(" + std::string(unittm) + ")"};
+  return Text<kBcnfrLabelLength>{std::string(kTimeLabel) + " (" + std::string(unittm) + ")"};
 }
 
 std::string bcnfr_grid_counts_fault(const BcnfrHeader& h) {
@@ -138,6 +138,13 @@ std::string bcnfr_node_list_fault(std::span<const int4> list, int4 nxyz) {
              std::to_string(nxyz);
   }
   return {};
+}
+
+std::string bcnfr_section_size_fault(int4 count) {
+  const std::int64_t bytes = 8 * std::int64_t{count};
+  if (bytes <= kBcnfrMaxPayload) return {};
+  return "a section of " + std::to_string(count) + " cells needs value records of " + std::to_string(bytes) +
+         " bytes; a record holds at most " + std::to_string(kBcnfrMaxPayload);
 }
 
 namespace detail {
@@ -169,6 +176,12 @@ void bcnfr_require_room(RecordReader& io, std::string_view what, std::int64_t by
     bcnfr_fault(io, what,
                 "the file ends before " + why + " (" + std::to_string(left) + " bytes follow, " +
                     std::to_string(bytes) + " are needed)");
+}
+
+void bcnfr_too_long(RecordWriter& io, std::string_view what, std::int64_t bytes) {
+  throw RecordFault("file '" + io.file().name() + "', record " + std::to_string(io.file().records() + 1) + " (" +
+                    std::string(what) + "): " + std::to_string(bytes) +
+                    " bytes do not fit a record, which holds at most " + std::to_string(kBcnfrMaxPayload));
 }
 
 void bcnfr_misuse(std::string_view what, const std::string& why) {

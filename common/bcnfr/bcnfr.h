@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -80,13 +81,18 @@ struct BcnfrRow {
 
 // The rows of a class's section in record order.
 std::span<const BcnfrRow> bcnfr_section_rows(BcnfrClass c);
+// Whether a run with these flags holds the row.
+inline bool bcnfr_row_present(const BcnfrRow& row, bool heat, bool solute) {
+  return row.when == BcnfrWhen::Always || (row.when == BcnfrWhen::Heat ? heat : solute);
+}
 // Rows of the section that have a value record: the number of value arrays
 // that bcnfr_section takes for the class.
 int bcnfr_value_rows(BcnfrClass c);
 
 // Label length of the time planes.
 inline constexpr std::size_t kBcnfrLabelLength = 80;
-// The first record of a time plane: " Time Step No.  Time (" + unit + ")".
+// The first record of a time plane: " Time Step No.  Time  (" + unit + ")", two
+// blanks between "Time" and the parenthesis.
 Text<kBcnfrLabelLength> bcnfr_time_label(std::string_view unittm);
 
 // Checks on items read from the file, as texts for the fault message: empty
@@ -94,6 +100,12 @@ Text<kBcnfrLabelLength> bcnfr_time_label(std::string_view unittm);
 std::string bcnfr_grid_counts_fault(const BcnfrHeader& h);
 std::string bcnfr_count_fault(int4 count);
 std::string bcnfr_node_list_fault(std::span<const int4> list, int4 nxyz);
+// Check before writing: empty when the value records of a section of `count`
+// cells fit the 4-byte record length, else why not.
+std::string bcnfr_section_size_fault(int4 count);
+
+// Largest payload a record's 4-byte length can give.
+inline constexpr std::int64_t kBcnfrMaxPayload = std::numeric_limits<int4>::max();
 
 namespace detail {
 
@@ -108,6 +120,8 @@ inline constexpr bool kBcnfrReads = std::is_base_of_v<RecordReader, std::remove_
 void bcnfr_require_room(RecordReader& io, std::string_view what, std::int64_t bytes, const std::string& why);
 // A mistake of the calling program, not of the file.
 [[noreturn]] void bcnfr_misuse(std::string_view what, const std::string& why);
+// A record too long for its length field, refused before it is built.
+[[noreturn]] void bcnfr_too_long(RecordWriter& io, std::string_view what, std::int64_t bytes);
 
 // Bytes a record of `payload` bytes takes in the file.
 inline constexpr std::int64_t framed(std::int64_t payload) { return payload + 8; }
@@ -134,6 +148,7 @@ void bcnfr_record(IO& io, std::string_view what, std::int64_t bytes, F&& items) 
     items();
     io.end();
   } else {
+    if (bytes > kBcnfrMaxPayload) bcnfr_too_long(io, what, bytes);
     io.begin();
     items();
     if (static_cast<std::int64_t>(io.size()) != bytes)
@@ -250,8 +265,7 @@ void bcnfr_section(IO& io, BcnfrClass c, bool heat, bool solute, int4 count,
                              std::to_string(bcnfr_value_rows(c)));
   std::size_t v = 0;
   for (const BcnfrRow& row : bcnfr_section_rows(c)) {
-    const bool present =
-        row.when == BcnfrWhen::Always || (row.when == BcnfrWhen::Heat ? heat : solute);
+    const bool present = bcnfr_row_present(row, heat, solute);
     Array1<real8>* a = row.values ? values[v++] : nullptr;
     if (!present) continue;
     Text<kBcnfrLabelLength> label{row.label};

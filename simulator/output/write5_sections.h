@@ -41,6 +41,22 @@ void write5_bc_flows(Sim& s, const Write5Due& due);
 void write5_map_planes(Sim& s, const Write5Due& due);   // map-file time planes, under their own decision
 void write5_bcnfr_plane(Sim& s, const Write5Due& due);  // time plane of the boundary-node flow-rate file
 
+// The fluid mass, heat and solute rates of flux cell l at the end of the step
+// (kg/s, W), and the node whose state they take: the free-surface cell of the
+// column for the top-layer entries of a free-surface run, 0 when that column
+// is dry (no rates then). Heat and solute rates are 0 in runs without them.
+struct FluxCellFlow {
+  int4 m = 0;
+  real8 f = 0;
+  real8 h = 0;
+  real8 s = 0;
+};
+// `failed` is set when the enthalpy of an inflow is outside the tables, and
+// otherwise left as it was.
+FluxCellFlow flux_cell_flow(Sim& s, int4 l, bool& failed);
+// That failure: the calculation-log line and flag 134, an execution fault.
+void flux_enthalpy_failure(Sim& s);
+
 // The earliest of the change time tc and the next print times of every
 // category, the checkpoint's included, into mcc.timprtnxt.
 void earliest_due_time(Sim& s, real8 tc);

@@ -7,22 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/bcnfr/record_bytes.h"
+
 namespace vorax {
 namespace {
 
-std::string le32(int4 v) {
-  std::string s(4, '\0');
-  std::memcpy(s.data(), &v, 4);
-  return s;
-}
-std::string le64(real8 v) {
-  std::string s(8, '\0');
-  std::memcpy(s.data(), &v, 8);
-  return s;
-}
-std::string framed(const std::string& payload) {
-  return le32(int4(payload.size())) + payload + le32(int4(payload.size()));
-}
+using test::framed;
+using test::le32;
+using test::le64;
 
 Array1<int4> ints(std::vector<int4> v) {
   Array1<int4> a;
@@ -236,8 +228,17 @@ TEST(BcnfrLayout, EveryCorruptFileStopsWithOneLineNamingTheRecord) {
 
 TEST(BcnfrLayout, TimeLabelHasTwoBlanksBeforeTheUnit) {
   const Text<80> label = bcnfr_time_label("d  ");
-  EXPECT_EQ(label.view(), " Time Step No.  Time (d)" + std::string(56, ' '));
-  EXPECT_EQ(label.trimmed().size(), 24u);
+  EXPECT_EQ(label.view(), " Time Step No.  Time  (d)" + std::string(55, ' '));
+  EXPECT_EQ(label.trimmed().size(), 25u);
+}
+
+// The largest value record that a 4-byte length can frame.
+TEST(BcnfrLayout, SectionsTooLargeForARecordAreRefused) {
+  EXPECT_EQ(bcnfr_section_size_fault(0), "");
+  EXPECT_EQ(bcnfr_section_size_fault(268435455), "");  // 2147483640 bytes
+  EXPECT_EQ(bcnfr_section_size_fault(268435456),
+            "a section of 268435456 cells needs value records of 2147483648 bytes; a record holds at most "
+            "2147483647");
 }
 
 // Labels of the records a section writes, in order ("=" marks a value record).

@@ -1,0 +1,20 @@
+#include "common/format/format.h"
+#include "simulator/driver/errors.h"
+#include "simulator/driver/sim.h"
+#include "simulator/driver/unit.h"
+#include "simulator/output/write5_sections.h"
+
+namespace vorax {
+
+namespace {
+constexpr int4 kFlagEnthalpy = 134;
+// The integer item is never given: the line ends after the second text.
+const Format kFmtEnthalpyFailure{"(10X,2A,I4)"};
+}  // namespace
+
+void flux_enthalpy_failure(Sim& s) {
+  write(s.io[Unit::Clog], kFmtEnthalpyFailure, "EHOFTP interpolation error in WRITE5 ", "Specified flux b.c ");
+  flag_execution_error(s.mcc, kFlagEnthalpy);
+}
+
+}  // namespace vorax
