@@ -106,19 +106,19 @@ void write5_bcnfr_plane(Sim& s, const Write5Due&) {
   RecordWriter& w = s.io.writer(Unit::Bcnfr);
 
   FluxRates flux;
-  if (s.mcb.nfbc > 0 && !flux_rates(s, flux)) {
-    // No plane rather than one with rates that were never computed.
-    flux_enthalpy_failure(s);
-    return;
-  }
   const std::vector<Section> all = sections(s, flux);
-  // Refused whole, before any record of the plane is written.
+  // Refused whole, before any record of the plane is written or any rate computed.
   for (const Section& sec : all) {
     if (sec.count <= 0) continue;
     const std::string fault = bcnfr_section_size_fault(sec.count);
     if (!fault.empty())
       throw RecordFault("file '" + w.file().name() + "': the time plane of step " + std::to_string(s.mcv.itime) +
                         " cannot be written: its " + std::string(bcnfr_class_name(sec.c)) + " " + fault);
+  }
+  if (s.mcb.nfbc > 0 && !flux_rates(s, flux)) {
+    // No plane rather than one with rates that were never computed.
+    flux_enthalpy_failure(s);
+    return;
   }
 
   Text<kBcnfrLabelLength> label = bcnfr_time_label(s.mcch.unittm.view());

@@ -378,17 +378,28 @@ TEST_F(Plane, AnEnthalpyFailureWritesNoPlane) {
   EXPECT_EQ(log.back(), "          EHOFTP interpolation error in WRITE5 Specified flux b.c");
 }
 
+// 8 bytes a cell: one byte over the largest record. The flux rates are not
+// even computed (their buffers would take 6 GiB).
 TEST_F(Plane, ASectionTooLargeForItsRecordsIsRefusedBeforeAnyRecord) {
-  s.mcb.nsbc = 268435456;  // 8 bytes a cell: one byte over the largest record
-  try {
-    write5_bcnfr_plane(s, due);
-    ADD_FAILURE() << "no fault";
-  } catch (const RecordFault& f) {
-    EXPECT_EQ(std::string(f.what()),
-              "file 'Bcnfr.t': the time plane of step 3 cannot be written: its specified-value a section of "
-              "268435456 cells needs value records of 2147483648 bytes; a record holds at most 2147483647");
+  struct Case {
+    int4 Mcb::*count;
+    const char* name;
+  };
+  for (const Case& c : {Case{&Mcb::nsbc, "specified-value"}, Case{&Mcb::nfbc, "specified-flux"}}) {
+    SCOPED_TRACE(c.name);
+    s.mcb.nsbc = s.mcb.nfbc = 0;
+    s.mcb.*c.count = 268435456;
+    try {
+      write5_bcnfr_plane(s, due);
+      ADD_FAILURE() << "no fault";
+    } catch (const RecordFault& f) {
+      EXPECT_EQ(std::string(f.what()), "file 'Bcnfr.t': the time plane of step 3 cannot be written: its " +
+                                           std::string(c.name) +
+                                           " a section of 268435456 cells needs value records of 2147483648 "
+                                           "bytes; a record holds at most 2147483647");
+    }
+    EXPECT_EQ(bytes(), "");
   }
-  EXPECT_EQ(bytes(), "");
 }
 
 // A whole run of every boundary type but wells, heat and solute, five steps
