@@ -19,18 +19,8 @@
 
 cmake_minimum_required(VERSION 3.20)
 
-foreach(v PROGRAM CASE WORK)
-  if(NOT DEFINED ${v})
-    message(FATAL_ERROR "run_case.cmake needs -D${v}=...")
-  endif()
-endforeach()
-
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
-file(GLOB inputs "${CASE}/input/*")
-foreach(f IN LISTS inputs)
-  file(COPY "${f}" DESTINATION "${WORK}")
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/prepare_case.cmake)
+prepare_case(run_case.cmake PROGRAM CASE WORK)
 
 execute_process(
   COMMAND "${PROGRAM}"

@@ -8,18 +8,8 @@
 
 cmake_minimum_required(VERSION 3.20)
 
-foreach(v PROGRAM CHECK CASE WORK RUNS)
-  if(NOT DEFINED ${v})
-    message(FATAL_ERROR "run_check_case.cmake needs -D${v}=...")
-  endif()
-endforeach()
-
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
-file(GLOB inputs "${CASE}/input/*")
-foreach(f IN LISTS inputs)
-  file(COPY "${f}" DESTINATION "${WORK}")
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/prepare_case.cmake)
+prepare_case(run_check_case.cmake PROGRAM CHECK CASE WORK RUNS)
 
 foreach(answers IN LISTS RUNS)
   execute_process(

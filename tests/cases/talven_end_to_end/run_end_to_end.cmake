@@ -6,18 +6,8 @@
 
 cmake_minimum_required(VERSION 3.20)
 
-foreach(v VORAX TALVEN CHECK CASE WORK)
-  if(NOT DEFINED ${v})
-    message(FATAL_ERROR "run_end_to_end.cmake needs -D${v}=...")
-  endif()
-endforeach()
-
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
-file(GLOB inputs "${CASE}/input/*")
-foreach(f IN LISTS inputs)
-  file(COPY "${f}" DESTINATION "${WORK}")
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/../prepare_case.cmake)
+prepare_case(run_end_to_end.cmake VORAX TALVEN CHECK CASE WORK)
 
 # A program run on its answers, which must end normally with its stop text.
 function(run_program name program answers stop)
