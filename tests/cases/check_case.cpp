@@ -69,11 +69,37 @@ std::vector<std::string> tokens(const std::string& line) {
 }
 
 // The numbers of a line, in order; words, dots and unit texts are passed over.
+std::vector<std::string> number_tokens(const std::string& line) {
+  std::vector<std::string> v;
+  for (const std::string& w : tokens(line))
+    if (real_of(w)) v.push_back(w);
+  return v;
+}
+
 std::vector<double> numbers(const std::string& line) {
   std::vector<double> v;
-  for (const std::string& w : tokens(line))
-    if (auto x = real_of(w)) v.push_back(*x);
+  for (const std::string& w : number_tokens(line)) v.push_back(*real_of(w));
   return v;
+}
+
+// A printed value and half a unit of its last printed digit, the most by
+// which the printing may have moved it.
+struct Printed {
+  double value = 0, half = 0;
+};
+
+Printed printed(const std::string& token) {
+  std::size_t end = token.find_first_of("Ee");
+  if (end == std::string::npos) {
+    const auto sign = token.find_last_of("+-");
+    end = sign != std::string::npos && sign > 0 ? sign : token.size();
+  }
+  const auto dot = token.find('.');
+  const int decimals = dot == std::string::npos || dot > end ? 0 : static_cast<int>(end - dot - 1);
+  std::size_t e = end;
+  if (e < token.size() && (token[e] == 'E' || token[e] == 'e')) ++e;
+  const int exponent = e < token.size() ? std::atoi(token.c_str() + e) : 0;
+  return {*real_of(token), 0.5 * std::pow(10.0, exponent - decimals)};
 }
 
 // The per-step sections of a listing, after their heading
@@ -483,6 +509,25 @@ double map_time(const MapSet& set) {
   return v.front();
 }
 
+// The initial pressures of a map file and those of its time planes, by step.
+struct PressurePlanes {
+  const MapSet* initial = nullptr;
+  std::map<int, const MapSet*> by_step;
+};
+
+PressurePlanes pressure_planes(const MapFile& m, const fs::path& p) {
+  PressurePlanes out;
+  for (const MapSet& set : m.sets) {
+    if (set.name != "Pressures") continue;
+    if (map_step(set) == 0)
+      out.initial = &set;
+    else
+      out.by_step[map_step(set)] = &set;
+  }
+  if (!out.initial || out.by_step.empty()) throw LayoutFault(p.string() + ": no initial pressures or no time planes");
+  return out;
+}
+
 // Production of 1e-3 m^3/s from a confined aquifer 10 m thick (k 1e-12 m^2,
 // porosity 0.2, matrix compressibility 1e-9 1/Pa, fluid 4.4e-10 1/Pa, mu
 // 1e-3 Pa s): the drawdown of the map-file pressures against the initial
@@ -503,16 +548,10 @@ int check_rz_theis(const fs::path& dir) {
   const fs::path p = dir / "Pmap.run1";
   const MapFile m = read_map(p);
   if (m.ny != 1 || m.nz != 2 || m.nx < 3) throw LayoutFault(p.string() + ": not the grid of the case");
-  const MapSet* initial = nullptr;
+  const PressurePlanes by_step = pressure_planes(m, p);
+  const MapSet* initial = by_step.initial;
   std::map<double, const MapSet*> planes;
-  for (const MapSet& set : m.sets) {
-    if (set.name != "Pressures") continue;
-    if (map_step(set) == 0)
-      initial = &set;
-    else
-      planes[map_time(set)] = &set;
-  }
-  if (!initial) throw LayoutFault(p.string() + ": no initial pressures");
+  for (const auto& [step, set] : by_step.by_step) planes[map_time(*set)] = set;
   auto drawdown = [&](const MapSet& at, double r) {
     int i = 1;  // nodes i and i + 1 (from 1) around r
     while (i < m.nx - 1 && m.x[i] < r) ++i;
@@ -541,6 +580,194 @@ int check_rz_theis(const fs::path& dir) {
   return c.failed;
 }
 
+// The first well's lines of one step of the well summary: its fluid rate
+// (positive injecting), cumulative production and injection, the pressure
+// of its top completion cell and its layer flows, from layer 1 up.
+struct WellStep {
+  int step = 0;
+  Printed rate, produced, injected, cell_pressure;
+  std::vector<Printed> layers;
+};
+
+// The numbers of the first line below the ruler after the caption.
+std::vector<std::string> first_row(const Section& s, const std::string& caption) {
+  const std::size_t ruler = find_caption(s, "---", find_caption(s, caption));
+  if (ruler + 1 >= s.lines.size()) throw LayoutFault("step " + std::to_string(s.step) + ": nothing below \"" + caption + "\"");
+  const std::vector<std::string> t = number_tokens(s.lines[ruler + 1]);
+  if (t.size() < 2 || t[0] != "1")
+    throw LayoutFault("step " + std::to_string(s.step) + ": no line of well 1 below \"" + caption + "\"");
+  return t;
+}
+
+std::vector<WellStep> well_steps(const fs::path& p) {
+  std::vector<WellStep> out;
+  for (const Section& s : step_sections(read_lines(p))) {
+    WellStep w;
+    w.step = s.step;
+    w.rate = printed(first_row(s, "Flow Rates (positive is injection)")[1]);
+    const std::vector<std::string> cumulative = first_row(s, "Cumulative Production");
+    if (cumulative.size() != 3) throw LayoutFault(p.string() + ": step " + std::to_string(s.step) + ": cumulative line");
+    w.produced = printed(cumulative[1]);
+    w.injected = printed(cumulative[2]);
+    w.cell_pressure = printed(first_row(s, "The following parameters are averages")[1]);
+    // Rows "k rate" from the top layer down to layer 1, then a blank line.
+    const std::string caption = "Current Fluid Production(-)/Injection(+) Rates";
+    for (std::size_t i = find_caption(s, "---", find_caption(s, caption)) + 1;
+         i < s.lines.size() && !trimmed(s.lines[i]).empty(); ++i) {
+      const std::vector<std::string> t = number_tokens(s.lines[i]);
+      if (t.size() != 2) throw LayoutFault(p.string() + ": step " + std::to_string(s.step) + ": layer line \"" + s.lines[i] + "\"");
+      w.layers.insert(w.layers.begin(), printed(t[1]));
+    }
+    out.push_back(w);
+  }
+  return out;
+}
+
+// Injection (run1) and production (run2) of the same 1e-3 m^3/s: the rate
+// has the sign of the run and its size, the top completion cell moves away
+// from its initial pressure that way, and in the last map plane every node
+// does too, less with every node outwards, the production's drawdown
+// mirroring the injection's rise within 1 %. Pressures are printed to 7
+// digits, so 1e-6 of the pressure is the noise of a change.
+int check_rz_signs(const fs::path& dir) {
+  Checks c;
+  std::vector<double> change[2];
+  for (int run = 0; run < 2; ++run) {
+    const std::string id = "run" + std::to_string(run + 1);
+    const double sign = run == 0 ? 1 : -1;
+    const std::string what = "rz_signs " + std::string(run == 0 ? "injection" : "production");
+    const fs::path pm = dir / ("Pmap." + id);
+    const MapFile m = read_map(pm);
+    if (m.ny != 1 || m.nz != 2 || m.nx < 3) throw LayoutFault(pm.string() + ": not the grid of the case");
+    const PressurePlanes planes = pressure_planes(m, pm);
+    const MapSet& last = *planes.by_step.rbegin()->second;
+    c.expect(planes.by_step.rbegin()->first == 10, what + ": last plane \"" + last.time + "\"");
+    const std::vector<double>& p0 = planes.initial->values;
+    const double top0 = p0[m.nx];  // node (1, 1, 2)
+
+    const std::vector<WellStep> wells = well_steps(dir / ("O.wel." + id));
+    c.expect(wells.size() == 10, what + ": " + std::to_string(wells.size()) + " well summaries, 10 expected");
+    for (const WellStep& w : wells) {
+      const std::string at = what + " step " + std::to_string(w.step);
+      // 1e-3 m^3/s of water near 1000 kg/m^3.
+      c.expect(sign * w.rate.value > 0 && std::abs(std::abs(w.rate.value) - 1) <= 0.01, at + ": rate " + str(w.rate.value));
+      c.expect(sign * (w.cell_pressure.value - top0) > w.cell_pressure.half,
+               at + ": top completion cell at " + str(w.cell_pressure.value) + " Pa from " + str(top0));
+      c.expect(run == 0 ? w.produced.value == 0 && w.injected.value > 0 : w.injected.value == 0 && w.produced.value > 0,
+               at + ": produced " + str(w.produced.value) + ", injected " + str(w.injected.value));
+    }
+
+    for (std::size_t n = 0; n < p0.size(); ++n) change[run].push_back(last.values[n] - p0[n]);
+    for (int k = 0; k < 2; ++k) {
+      for (int i = 0; i < m.nx; ++i) {
+        const std::size_t n = static_cast<std::size_t>(k * m.nx + i);
+        const double noise = 1e-6 * std::abs(p0[n]);
+        const double d = sign * change[run][n];
+        c.expect(i == 0 ? d > 1e3 * noise : d >= -noise,
+                 what + " node " + std::to_string(i + 1) + ", layer " + std::to_string(k + 1) + ": change " + str(change[run][n]));
+        if (i > 0)
+          c.expect(d <= sign * change[run][n - 1] + noise,
+                   what + " node " + std::to_string(i + 1) + ", layer " + std::to_string(k + 1) + ": change " +
+                       str(change[run][n]) + " beyond " + str(change[run][n - 1]) + " nearer the well");
+      }
+    }
+  }
+  const double largest = std::abs(change[0][0]);
+  for (std::size_t n = 0; n < change[0].size(); ++n)
+    c.expect(std::abs(change[0][n] + change[1][n]) <= 0.01 * largest,
+             "rz_signs node " + std::to_string(n + 1) + ": rise " + str(change[0][n]) + ", fall " + str(change[1][n]));
+  return c.failed;
+}
+
+// Production from a well completed in layers that only the bore joins (no
+// vertical permeability), the layers alike but for their thickness, which
+// gives each its share of the rate. Every step: the printed layer flows add
+// up to the printed rate (the layer flows have 3 digits, the rate 4: the sum
+// is held to the rounding of the printed digits, not to 1e-10) and stand in
+// the ratio of the shares within 1 %; the balance's well amount is the rate
+// over the step, the region's fluid changes by it with a residual of at
+// most 1e-4 of it, step by step and since the start, and the cumulative
+// well line is the well's cumulative production. Each layer takes just its
+// share through the bore, so in each map plane all layers show the same
+// drawdown at every radius, within 1e-3 of the drawdown at the well.
+int check_rz_layers(const fs::path& dir, const std::vector<double>& shares) {
+  Checks c;
+  const int nz = static_cast<int>(shares.size());
+  const std::vector<WellStep> wells = well_steps(dir / "O.wel.run1");
+  const std::vector<Section> balances = step_sections(read_lines(dir / "O.bal.run1"));
+  c.expect(wells.size() == 10 && balances.size() == 10,
+           "rz_layers: " + std::to_string(wells.size()) + " well summaries and " + std::to_string(balances.size()) +
+               " balances, 10 expected");
+  double time = 0, well_sum = 0, well_sum_half = 0;
+  for (std::size_t n = 0; n < wells.size() && n < balances.size(); ++n) {
+    const WellStep& w = wells[n];
+    const Section& b = balances[n];
+    const std::string at = "rz_layers step " + std::to_string(w.step);
+    if (b.step != w.step) throw LayoutFault(at + ": balance of step " + std::to_string(b.step));
+    if (static_cast<int>(w.layers.size()) != nz) throw LayoutFault(at + ": " + std::to_string(w.layers.size()) + " layer flows");
+    const double q = w.rate.value;
+    c.expect(q < 0, at + ": rate " + str(q));
+    double sum = 0, sum_half = w.rate.half;
+    for (int k = 0; k < nz; ++k) {
+      const Printed& l = w.layers[static_cast<std::size_t>(k)];
+      sum += l.value;
+      sum_half += l.half;
+      c.expect(l.value * q > 0, at + ": layer " + std::to_string(k + 1) + " flow " + str(l.value));
+      for (int j = 0; j < k; ++j) {
+        const double ratio = (l.value / shares[static_cast<std::size_t>(k)]) /
+                             (w.layers[static_cast<std::size_t>(j)].value / shares[static_cast<std::size_t>(j)]);
+        c.expect(std::abs(ratio - 1) <= 0.01,
+                 at + ": layers " + std::to_string(k + 1) + " and " + std::to_string(j + 1) + " off their shares by " + str(ratio));
+      }
+    }
+    c.expect(std::abs(sum - q) <= sum_half + 1e-10 * std::abs(q), at + ": layer flows add up to " + str(sum) + ", rate " + str(q));
+
+    const double now = number_at(b, find_caption(b, "Time"), 0);
+    const double dt = now - time;
+    time = now;
+    const StepAmounts a = step_amounts(b, "Fluid");
+    const Printed well = printed(number_tokens(b.lines[find_caption(b, "Step total well fluid net inflow")]).back());
+    c.expect(std::abs(well.value - q * dt) <= w.rate.half * dt + well.half,
+             at + ": well net inflow " + str(well.value) + ", rate over the step " + str(q * dt));
+    c.expect(std::abs(a.change - well.value) <= 1e-4 * std::abs(well.value) && std::abs(a.residual) <= 1e-4 * std::abs(well.value),
+             at + ": change in region " + str(a.change) + ", well " + str(well.value) + ", residual " + str(a.residual));
+    well_sum += well.value;
+    well_sum_half += well.half;
+
+    const std::size_t cum = find_caption(b, "Cumulative Summary");
+    const double change = number_at(b, find_caption(b, "Change in fluid in region", cum), 0);
+    const double residual = number_at(b, find_caption(b, "Residual imbalance", cum), 0);
+    const Printed total = printed(number_tokens(b.lines[find_caption(b, "Cumulative well fluid net inflow", cum)]).back());
+    c.expect(std::abs(total.value - (w.injected.value - w.produced.value)) <= total.half + w.injected.half + w.produced.half,
+             at + ": cumulative well net inflow " + str(total.value) + ", well summary " +
+                 str(w.injected.value - w.produced.value));
+    c.expect(std::abs(total.value - well_sum) <= total.half + well_sum_half,
+             at + ": cumulative well net inflow " + str(total.value) + ", sum of the steps " + str(well_sum));
+    c.expect(std::abs(change - total.value) <= 1e-4 * std::abs(total.value) && std::abs(residual) <= 1e-4 * std::abs(total.value),
+             at + ": cumulative change in region " + str(change) + ", well " + str(total.value) + ", residual " + str(residual));
+  }
+
+  const fs::path pm = dir / "Pmap.run1";
+  const MapFile m = read_map(pm);
+  if (m.ny != 1 || m.nz != nz || m.nx < 3) throw LayoutFault(pm.string() + ": not the grid of the case");
+  const PressurePlanes planes = pressure_planes(m, pm);
+  const std::vector<double>& p0 = planes.initial->values;
+  for (const auto& [step, plane] : planes.by_step) {
+    auto drawdown = [&](int i, int k) {
+      const std::size_t n = static_cast<std::size_t>((k - 1) * m.nx + i - 1);
+      return p0[n] - plane->values[n];
+    };
+    const double well = drawdown(1, 1);
+    c.expect(well > 0, "rz_layers plane of step " + std::to_string(step) + ": drawdown at the well " + str(well));
+    for (int i = 1; i <= m.nx; ++i)
+      for (int k = 2; k <= nz; ++k)
+        c.expect(std::abs(drawdown(i, k) - drawdown(i, 1)) <= 1e-3 * well,
+                 "rz_layers plane of step " + std::to_string(step) + ", node " + std::to_string(i) + ": drawdown " +
+                     str(drawdown(i, k)) + " in layer " + std::to_string(k) + ", " + str(drawdown(i, 1)) + " in layer 1");
+  }
+  return c.failed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -561,6 +788,9 @@ int main(int argc, char** argv) {
       {"unconfined_flow", [&] { return check_unconfined(dir); }},
       {"restart_equivalence", [&] { return check_restart(dir); }},
       {"rz_theis", [&] { return check_rz_theis(dir); }},
+      {"rz_signs", [&] { return check_rz_signs(dir); }},
+      {"rz_two_layers", [&] { return check_rz_layers(dir, {0.5, 0.5}); }},
+      {"rz_three_layers", [&] { return check_rz_layers(dir, {0.25, 0.5, 0.25}); }},
   };
   const auto it = kinds.find(kind);
   if (it == kinds.end()) {

@@ -14,7 +14,10 @@ set(verification_cases
   "leakage_theta1 answers"
   "leakage_theta_half answers"
   "restart_equivalence answers answers_restart"
+  "rz_signs answers answers_production"
   "rz_theis answers"
+  "rz_three_layers answers"
+  "rz_two_layers answers"
   "solver_equivalence answers_1 answers_3 answers_5"
   "unconfined_flow answers"
 )
