@@ -101,7 +101,6 @@ real8 inflow_enthalpy(Sim& s, real8 t, real8 p, bool& failed) {
 void wells_cylindrical(Sim& s, Rows& rows, int4 ieq) {
   auto& mcw = s.mcw;
   const auto& mcm = s.mcm;
-  const real8 theta = s.mcp.fdtmth;
   const int4 kb = mcw.lcbw(1);
   const int4 kt = mcw.lctw(1);
   const bool held = axis_datum_held(mcw);
@@ -109,14 +108,18 @@ void wells_cylindrical(Sim& s, Rows& rows, int4 ieq) {
     const int4 m = mcw.iw(1) + s.mcg.nxy * (k - 1);
     const int4 r = rows.row(m);
     if (ieq == 1) {
+      // The bore stores nothing and its conductance is large: its flows are
+      // taken at the new level in full, as wbcflo reports them. Weighted by
+      // theta < 1 any imbalance of the level-n flows would swing from step
+      // to step undamped.
       auto& va = s.mcm.va;
       if (k > kb) {
-        va(1, r) -= theta * mcw.tfw(k - 1);
-        va(7, r) += theta * mcw.tfw(k - 1);
+        va(1, r) -= mcw.tfw(k - 1);
+        va(7, r) += mcw.tfw(k - 1);
       }
       if (k < kt) {
-        va(6, r) -= theta * mcw.tfw(k);
-        va(7, r) += theta * mcw.tfw(k);
+        va(6, r) -= mcw.tfw(k);
+        va(7, r) += mcw.tfw(k);
       }
       rows.add_s(m, mcw.qslyr(k) * mcm.cc34(m) + mcw.qhlyr(k) * mcm.cc35(m));
       if (k == kt && held) {

@@ -31,6 +31,27 @@ const Format kFmtPoor{"(10X,2A)"};
 constexpr std::string_view kPoor1 = "Well density, enthalpy, and solute concentration ";
 constexpr std::string_view kPoor2 = "may be poor approximations (WBBAL)";
 
+// A held axis well takes the rate that holds its top cell in full over the
+// step (wbcflo), not the level-n rate in part: the part of the step counted
+// at level n is its new rate too, so that the well's amount over the step is
+// the fluid the region gave or took.
+void count_held_rate_in_full(Sim& s, int4 i) {
+  auto& mcw = s.mcw;
+  auto& mcv = s.mcv;
+  const real8 om = 1 - s.mcp.fdtmth;
+  mcv.stotfp -= mcw.stfwp(i);
+  mcv.stotfi -= mcw.stfwi(i);
+  mcw.stfwp(i) = mcw.stfwi(i) = 0;
+  const real8 q = mcw.qwm(i);
+  if (q <= 0) {
+    mcw.stfwp(i) = -om * q;
+    mcv.stotfp += mcw.stfwp(i);
+  } else {
+    mcw.stfwi(i) = om * q;
+    mcv.stotfi += mcw.stfwi(i);
+  }
+}
+
 }  // namespace
 
 void wbbal(Sim& s) {
@@ -53,6 +74,7 @@ void wbbal(Sim& s) {
     // A well without flow at the start of the step took no part in it.
     const bool none = std::abs(mcw.qwm(i)) < kNoRate;
 
+    const bool held = mcc.cylind && i == 1 && axis_datum_held(mcw);
     // The layer flows and bore pressures at the end of the step.
     if (!mcc.cylind) {
       for (int4 k = kb; k <= kt; ++k) {
@@ -119,6 +141,7 @@ void wbbal(Sim& s) {
       qs += mcw.qslyr(base + k);
     }
     mcw.qwm(i) = qf;
+    if (held) count_held_rate_in_full(s, i);
     if (heat) {
       mcw.qhw(i) = qh;
       mcw.twkt(i) = mcw.twk(base + kt);

@@ -82,6 +82,12 @@ void welris(Sim& s, int4 iwel, int4 idir, real8 qw);
 inline constexpr real8 kRiserColebrookTolerance = 0.0010000000474974513;  // single-precision 0.001
 real8 riser_friction_factor(real8 re, real8 eod, real8 tolerance = kRiserColebrookTolerance);
 
+// The head and the row of one riser integration of the well model (well,
+// density-pass count, riser iteration count, mass rate) to the calculation
+// log and the well file when the well output is on; production_head gives the
+// well file the head of the production riser of a rate-limited well.
+void riser_iteration_rows(Sim& s, int4 well, int4 npass, int4 nriser, real8 w, bool production_head);
+
 // Transient conduction function of the ground around a riser at the
 // dimensionless time td (an empirical fit; not monotonic between its pieces).
 real8 ground_heat_function(real8 td);

@@ -60,7 +60,8 @@ class AxisWell {
   Outcome compute_once();
   bool datum(real8& pd);
   bool head_pressure_datum(real8& pd);
-  bool riser(int4 idir, real8 w);
+  // nriser counts the riser integrations of the iteration it belongs to.
+  bool riser(int4 idir, real8 w, int4 nriser = 1, bool production_head = false);
   real8 riser_temperature(real8 t) const { return s_.mcc.heat ? t : s_.mcp.t0h; }
   real8 riser_fraction(real8 c) const { return s_.mcc.solute ? c : s_.mcp.w0; }
   real8 riser_column() const {
@@ -124,7 +125,7 @@ bool AxisWell::datum(real8& pd) {
         mcw.p00 = ps;
         mcw.t00 = riser_temperature(mcw.twsur(i_));
         mcw.c00 = riser_fraction(mcw.cwkt(i_));
-        if (!riser(-1, -eos(s_.mcp, ps, mcw.t00, mcw.c00) * rate_)) return false;
+        if (!riser(-1, -eos(s_.mcp, ps, mcw.t00, mcw.c00) * rate_, n)) return false;
         if (riser_settled(mcw, ptop_ - mcw.pwrend, ptop_)) break;
         if (n >= mcw.mxitqw) return riser(0, 0);
         ps += ptop_ - mcw.pwrend;
@@ -136,7 +137,7 @@ bool AxisWell::datum(real8& pd) {
       mcw.p00 = ptop_;
       mcw.t00 = riser_temperature(mcw.twk(lt));
       mcw.c00 = riser_fraction(mcw.cwk(lt));
-      if (!riser(1, -mcw.denwk(lt) * rate_)) return false;
+      if (!riser(1, -mcw.denwk(lt) * rate_, 1, true)) return false;
       head = mcw.pwrend;
       held_ = mcw.pwsurs(i_) >= head;
     }
@@ -172,7 +173,7 @@ bool AxisWell::head_pressure_datum(real8& pd) {
     mcw.p00 = pd;
     mcw.t00 = riser_temperature(mcw.twk(lt));
     mcw.c00 = riser_fraction(mcw.cwk(lt));
-    if (!riser(1, w)) return false;
+    if (!riser(1, w, n)) return false;
     const real8 miss = mcw.pwrend - mcw.pwsurs(i_);
     if (riser_settled(mcw, miss, mcw.pwsurs(i_))) return true;
     if (n >= mcw.mxitqw) return riser(0, 0);
@@ -181,11 +182,15 @@ bool AxisWell::head_pressure_datum(real8& pd) {
 }
 
 // One riser integration (idir 0: the iterations have run out); false after a failure.
-bool AxisWell::riser(int4 idir, real8 w) {
+bool AxisWell::riser(int4 idir, real8 w, int4 nriser, bool production_head) {
   const bool failed_before = s_.mcc.errexe;
   if (idir != 0) {
     welris(s_, i_, idir, w);
-    if (!s_.mcc.errexe || failed_before) return true;
+    if (!s_.mcc.errexe || failed_before) {
+      // No density iteration here: every integration is of the first pass.
+      riser_iteration_rows(s_, i_, 1, nriser, w, production_head);
+      return true;
+    }
   }
   for (Unit u : {Unit::Owel, Unit::Clog}) write(s_.io[u], kFmtUnitWords, kWellNoCap, i_, kRiserFailed, kItime, s_.mcv.itime);
   flag_execution_error(s_.mcc, kFlagRiser);

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <string>
 #include <string_view>
 
 #include "common/format/format.h"
@@ -58,22 +57,6 @@ constexpr std::string_view kMassRate = " Mass flow rate =";
 const Format kFmtPoor{"(10X,2A)"};
 constexpr std::string_view kPoor1 = "Well density, enthalpy, and solute concentration ";
 constexpr std::string_view kPoor2 = "may be poor approximations (WELLSR)";
-
-const Format kFmtIterationHead{"(/,5X,2A,/,5X,2A,/,30X,2A,/,5X,A90)"};
-constexpr std::string_view kHead1a = "well iteration iteration  mass flow  riser inlet";
-constexpr std::string_view kHead1b = "  riser inlet  riser outlet  riser outlet";
-constexpr std::string_view kHead2a = "no.   count#1   count#2     rate      pressure";
-constexpr std::string_view kHead2b = "    temperature    pressure    temperature";
-constexpr std::string_view kHead3a = "   (kg/s)       (Pa)        ";
-constexpr std::string_view kHead3b = "(Deg.C)        (Pa)        (Deg.C)";
-// The head the well file gets after the production riser of a rate-limited well.
-constexpr std::string_view kHeadP1a = "well iteration iteration mass flow  riser inlet";
-constexpr std::string_view kHeadP1b = "   riser inlet   riser outlet  riser outlet";
-constexpr std::string_view kHeadP2a = "no.   count#1   count#2      rate      pressure ";
-constexpr std::string_view kHeadP2b = "    temperature     pressure     temperature";
-constexpr std::string_view kHeadP3a = "(kg/s)      (Pa)          ";
-constexpr std::string_view kHeadP3b = "(Deg.C)       (Pa)          (Deg.C)";
-const Format kFmtIterationRow{"(3X,I5,I6,I10,1P,G15.6,1P,G13.5,0P,F12.1,1P,G15.6,0P,F12.1)"};
 
 enum class Dir { None, Injection, Production };
 
@@ -363,17 +346,8 @@ At WellComputation::density_pass() {
 }
 
 void WellComputation::riser(int4 idir, real8 w, bool production_head) {
-  auto& mcw = s_.mcw;
   welris(s_, i_, idir, w);
-  if (!s_.mcc.prtwel) return;
-  const std::string ruler(s_.mcch.dash.view().substr(0, 90));
-  write(s_.io[Unit::Clog], kFmtIterationHead, kHead1a, kHead1b, kHead2a, kHead2b, kHead3a, kHead3b, ruler);
-  write(s_.io[Unit::Clog], kFmtIterationRow, i_, npass_, nriser_, w, mcw.p00, mcw.t00, mcw.pwrend, mcw.twrend);
-  if (production_head)
-    write(s_.io[Unit::Owel], kFmtIterationHead, kHeadP1a, kHeadP1b, kHeadP2a, kHeadP2b, kHeadP3a, kHeadP3b, ruler);
-  else
-    write(s_.io[Unit::Owel], kFmtIterationHead, kHead1a, kHead1b, kHead2a, kHead2b, kHead3a, kHead3b, ruler);
-  write(s_.io[Unit::Owel], kFmtIterationRow, i_, npass_, nriser_, w, mcw.p00, mcw.t00, mcw.pwrend, mcw.twrend);
+  riser_iteration_rows(s_, i_, npass_, nriser_, w, production_head);
 }
 
 // Inlet temperature and mass fraction of a riser in runs without heat or solute.

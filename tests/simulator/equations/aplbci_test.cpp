@@ -279,7 +279,8 @@ TEST(Aplbci, CartesianWellLayerInTheFlowEquation) {
 }
 
 // The axis well of an r-z grid couples its completion layers through the bore
-// conductances; methods 30 and 50 hold the top layer at the datum pressure.
+// conductances, in full whatever the time weight (the bore stores nothing);
+// methods 30 and 50 hold the top layer at the datum pressure.
 TEST(Aplbci, CylindricalWellBoreAndDatumRow) {
   auto t = make_assembly_sim({.g = {3, 1, 3}});
   Sim& s = t->s;
@@ -296,9 +297,9 @@ TEST(Aplbci, CylindricalWellBoreAndDatumRow) {
   const Row mid = row_of(s, 4);
   aplbci(s);
   const Row after = row_of(s, 4);
-  EXPECT_NEAR(after.va[1] - mid.va[1], -0.5 * 2e-8, 1e-20);
-  EXPECT_NEAR(after.va[6] - mid.va[6], -0.5 * 3e-8, 1e-20);
-  EXPECT_NEAR(after.va[7] - mid.va[7], 0.5 * 5e-8, 1e-20);
+  EXPECT_NEAR(after.va[1] - mid.va[1], -2e-8, 1e-20);
+  EXPECT_NEAR(after.va[6] - mid.va[6], -3e-8, 1e-20);
+  EXPECT_NEAR(after.va[7] - mid.va[7], 5e-8, 1e-20);
   const Row top = row_of(s, 7);
   EXPECT_EQ(top.va[1], 0);
   EXPECT_EQ(top.va[7], 1);

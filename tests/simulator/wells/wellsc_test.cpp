@@ -99,23 +99,43 @@ real8 drawdown(const Sim& s, real8 r, int4 k) {
   return (1 - w) * a + w * b;
 }
 
+// The time weight of the flow equation in an rz_theis input.
+std::pair<std::string, std::string> time_weight(real8 theta) {
+  char line[40];
+  std::snprintf(line, sizeof line, "0. %.3f\nC 2.22.2", theta);
+  return {"0. 1.\nC 2.22.2", line};
+}
+
+// Backward in time and centred alike: the drawdowns of Theis, every step
+// taking the rate from the aquifer through the two layers of the bore.
 TEST(WellscRun, ConfinedAquiferFollowsTheis) {
-  std::vector<std::pair<real8, real8>> at_times;  // (time, drawdown at 50 m)
-  real8 late50 = 0, late200 = 0, mid20 = 0;
-  const int status = run_input(theis_input(-kRate, 5000, 1e6), [&](const Sim& s) {
-    const real8 t = s.mcv.time;
-    if (std::abs(t - 2e5) < 1) mid20 = 0.5 * (drawdown(s, 20, 1) + drawdown(s, 20, 2));
-    if (std::abs(t - 1e6) < 1) {
-      late50 = 0.5 * (drawdown(s, 50, 1) + drawdown(s, 50, 2));
-      late200 = 0.5 * (drawdown(s, 200, 1) + drawdown(s, 200, 2));
-    }
-  });
-  EXPECT_EQ(status, kStatusNormal);
-  // About 5.45 m of water at 50 m after 1e6 s.
-  EXPECT_NEAR(theis_drawdown(50, 1e6) / (1000 * 9.80665), 5.45, 0.01);
-  EXPECT_NEAR(late50 / theis_drawdown(50, 1e6), 1, 0.02) << late50;
-  EXPECT_NEAR(late200 / theis_drawdown(200, 1e6), 1, 0.02) << late200;
-  EXPECT_NEAR(mid20 / theis_drawdown(20, 2e5), 1, 0.02) << mid20;
+  for (const real8 theta : {1.0, 0.5}) {
+    SCOPED_TRACE(theta);
+    real8 late50 = 0, late200 = 0, mid20 = 0;
+    int4 steps = 0;
+    const int status = run_input(theis_input(-kRate, 5000, 1e6, {time_weight(theta)}), [&](const Sim& s) {
+      ++steps;
+      const auto& w = s.mcw;
+      EXPECT_EQ(s.mcp.fdtmth, theta);
+      EXPECT_NEAR(w.qflyr(1) + w.qflyr(2), w.qwm(1), 1e-10 * std::abs(w.qwm(1))) << steps;
+      EXPECT_NEAR(w.qwm(1), -kRate * s.mcv.den(s.mcg.cellno(1, 1, 2)), 1e-3 * std::abs(w.qwm(1))) << steps;
+      EXPECT_LT(w.qflyr(1), 0) << steps;
+      EXPECT_LT(w.qflyr(2), 0) << steps;
+      const real8 t = s.mcv.time;
+      if (std::abs(t - 2e5) < 1) mid20 = 0.5 * (drawdown(s, 20, 1) + drawdown(s, 20, 2));
+      if (std::abs(t - 1e6) < 1) {
+        late50 = 0.5 * (drawdown(s, 50, 1) + drawdown(s, 50, 2));
+        late200 = 0.5 * (drawdown(s, 200, 1) + drawdown(s, 200, 2));
+      }
+    });
+    EXPECT_EQ(status, kStatusNormal);
+    EXPECT_EQ(steps, 200);
+    // About 5.45 m of water at 50 m after 1e6 s.
+    EXPECT_NEAR(theis_drawdown(50, 1e6) / (1000 * 9.80665), 5.45, 0.01);
+    EXPECT_NEAR(late50 / theis_drawdown(50, 1e6), 1, 0.02) << late50;
+    EXPECT_NEAR(late200 / theis_drawdown(200, 1e6), 1, 0.02) << late200;
+    EXPECT_NEAR(mid20 / theis_drawdown(20, 2e5), 1, 0.02) << mid20;
+  }
 }
 
 // Injection raises the pressures around the well, production lowers them;
@@ -296,9 +316,11 @@ namespace vorax {
 namespace {
 
 // The rz_theis input with the given method code and period record of the well.
-std::string method_input(const std::string& code, const std::string& period, real8 step, real8 end) {
+std::string method_input(const std::string& code, const std::string& period, real8 step, real8 end,
+                         real8 theta = 1) {
   return theis_input(-kRate, step, end,
-                     {{"0. 0. 0. 10. 0.2 10", "0. 0. 0. 10. 0.2 " + code}, {"1 -1.000000E-03 0. 0. 15. 0.", period}});
+                     {{"0. 0. 0. 10. 0.2 10", "0. 0. 0. 10. 0.2 " + code}, {"1 -1.000000E-03 0. 0. 15. 0.", period},
+                      time_weight(theta)});
 }
 
 // What every step of a well held at its datum pressure must show: the top
@@ -400,6 +422,43 @@ TEST(WellscRun, SpecifiedDatumPressureSigns) {
     });
     EXPECT_EQ(status, kStatusNormal);
     EXPECT_EQ(steps, 5);
+  }
+}
+
+// At a time weight below 1 the well's amount over each step, its level-n
+// part and its new-level part, is the fluid the region gives: for a rate,
+// and for a top cell held at a specified or a limiting datum pressure,
+// whose rate changes from step to step. The layer flows add up to the rate;
+// the two layers take equal shares once the rate has been on for a step (the
+// first step takes the level-n part of the rate, 0, at the top cell).
+TEST(WellscRun, StepAmountAtHalfWeightIsTheRegionsChange) {
+  struct Case {
+    const char* code;
+    const char* period;
+    int4 held_from;  // the first step held at the datum pressure, 0 none
+  };
+  for (const Case& c : {Case{"10", "1 -1.E-3 0. 0. 15. 0.", 0}, Case{"20", "1 0. 0. 9.7E5 15. 0.", 1},
+                        Case{"30", "1 -1.E-3 0. 9.5E5 15. 0.", 2}}) {
+    SCOPED_TRACE(c.code);
+    int4 steps = 0;
+    const int status = run_input(method_input(c.code, c.period, 1e4, 1e5, 0.5), [&](const Sim& s) {
+      ++steps;
+      SCOPED_TRACE(steps);
+      const auto& w = s.mcw;
+      const real8 amount = s.mcv.deltim * (w.stfwi(1) - w.stfwp(1));
+      EXPECT_LT(amount, 0);
+      // The rate converted at the densities of the start and the end of the step: 1e-4.
+      EXPECT_NEAR(s.mcv.dfir, amount, 1e-4 * std::abs(amount));
+      EXPECT_NEAR(w.qflyr(1) + w.qflyr(2), w.qwm(1), 1e-10 * std::abs(w.qwm(1)));
+      if (steps > 1 || c.held_from == 1) {
+        EXPECT_NEAR(w.qflyr(1) / w.qflyr(2), 1, 0.01);
+      }
+      if (c.held_from > 0 && steps >= c.held_from) {
+        EXPECT_NEAR(s.mcv.p(s.mcg.cellno(1, 1, 2)), w.pwkt(1), 1e-9 * w.pwkt(1));
+      }
+    });
+    EXPECT_EQ(status, kStatusNormal);
+    EXPECT_EQ(steps, 10);
   }
 }
 
