@@ -54,7 +54,7 @@ std::optional<double> real_of(std::string token) {
   if (token.empty()) return std::nullopt;
   const auto sign = token.find_last_of("+-");
   if (sign != std::string::npos && sign > 0 && std::toupper(static_cast<unsigned char>(token[sign - 1])) != 'E')
-    token.insert(sign, "E");
+    token = token.substr(0, sign) + 'E' + token.substr(sign);
   char* end = nullptr;
   const double v = std::strtod(token.c_str(), &end);
   if (end == token.c_str() || *end != '\0') return std::nullopt;
