@@ -15,6 +15,10 @@ namespace {
 constexpr real8 kSmallWellRate = 9.99999993922529e-9;
 // Running bore flows within this fraction of the well rate of zero are round-off.
 constexpr real8 kRoundOff = 1e-10;
+// A running bore flow below this share of the layer flows met so far carries
+// no mixture of its own (a bore without flow up to there): the bore keeps the
+// fluid it has.
+constexpr real8 kEmptyShare = 1e-10;
 constexpr int4 kFlagTofep = 129;
 
 const Format kFmtBoreFlow{"(10X,A,I4,A,I2,A,I2,A,I4,/,15X,A,1P,G10.2)"};
@@ -95,24 +99,28 @@ void wbcflo(Sim& s) {
     flag_execution_error(s.mcc, kFlagTofep);
     return false;
   };
+  real8 met = 0;  // magnitude of the layer flows met so far
   auto formation_fluid = [&](int4 k, real8& sum, real8& h, real8& c, bool up) {
     const int4 m = cell(k);
     const real8 sign = up ? -1 : 1;
     sum += sign * mcw.qflyr(k);
+    met += std::abs(mcw.qflyr(k));
+    const bool mixed = std::abs(sum) > kEmptyShare * met;
     if (heat) {
       mcw.qhlyr(k) = (mcv.eh(m) + s.mcp.cpf * mcv.dt(m)) * mcw.qflyr(k);
       h += sign * mcw.qhlyr(k);
-      mcw.ehwk(k) = h / sum;
+      if (mixed) mcw.ehwk(k) = h / sum;
     }
     if (solute) {
       mcw.qslyr(k) = (mcv.c(m) + mcv.dc(m)) * mcw.qflyr(k);
       c += sign * mcw.qslyr(k);
-      mcw.cwk(k) = c / sum;
+      if (mixed) mcw.cwk(k) = c / sum;
     }
   };
   auto bore_fluid = [&](int4 k, int4 from, real8& sum, real8& h, real8& c, bool up) {
     const real8 sign = up ? -1 : 1;
     sum += sign * mcw.qflyr(k);
+    met += std::abs(mcw.qflyr(k));
     if (heat) {
       if (from != k) mcw.ehwk(k) = mcw.ehwk(from);
       mcw.qhlyr(k) = mcw.ehwk(k) * mcw.qflyr(k);
