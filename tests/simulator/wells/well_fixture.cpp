@@ -1,6 +1,9 @@
 #include "tests/simulator/wells/well_fixture.h"
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
+#include <string>
 
 #include "simulator/driver/unit.h"
 #include "simulator/equations/fluid_properties.h"
@@ -72,5 +75,31 @@ void set_riser(Sim& s, int4 w, real8 length, real8 d, real8 roughness, real8 ang
 
 std::string owel(Sim& s) { return s.io.memory_text(Unit::Owel); }
 std::string clog(Sim& s) { return s.io.memory_text(Unit::Clog); }
+
+void expect_mass_fraction_watch(Sim& s, real8 limit) {
+  const auto& w = s.mcw;
+  const std::string report =
+      "\n\n                    Time = 7200.      (s  )\n"
+      "          The following wells were shut in due to net flow \n"
+      "                         reversal or due to reservoir pressure too\n"
+      "                         low (high) relative to bore hole pressure for prodution (injection)\n"
+      "                         or production concentration limit reached\n"
+      "                                 1\n";
+  if (limit > 0.1) {
+    EXPECT_TRUE(w.cwatch);
+    EXPECT_EQ(w.nshut, 0);
+    EXPECT_NEAR(w.cwkt(1), 0.1, 1e-15);
+    EXPECT_LT(w.qwm(1), 0);
+    EXPECT_EQ(owel(s).find("shut in"), std::string::npos);
+  } else {
+    EXPECT_FALSE(w.cwatch);
+    EXPECT_EQ(w.nshut, 1);
+    EXPECT_EQ(w.qwv(1), 0);
+    EXPECT_EQ(w.qwm(1), 0);
+    for (int4 k = w.lcbw(1); k <= w.lctw(1); ++k) EXPECT_EQ(w.qflyr(layer(s, 1, k)), 0);
+    EXPECT_NE(owel(s).find(report), std::string::npos) << owel(s);
+    EXPECT_NE(clog(s).find(report), std::string::npos);
+  }
+}
 
 }  // namespace vorax::test

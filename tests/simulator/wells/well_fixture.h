@@ -39,4 +39,9 @@ inline int4 layer(const Sim& s, int4 w, int4 k) { return (w - 1) * s.mcg.nz + k;
 std::string owel(Sim& s);
 std::string clog(Sim& s);
 
+// After the well model at time 7200 s with well 1 producing fluid of mass
+// fraction 0.1 under a limit of 0.11 (watched, still producing) or 0.09
+// (shut in, its rate and layer flows 0, reported in both files).
+void expect_mass_fraction_watch(Sim& s, real8 limit);
+
 }  // namespace vorax::test

@@ -462,5 +462,60 @@ TEST(WellscRun, StepAmountAtHalfWeightIsTheRegionsChange) {
   }
 }
 
+// The rz_theis input with a riser of 50 m on the well, of the given code and period record.
+std::string riser_input(const std::string& code, const std::string& period, real8 end) {
+  return theis_input(-kRate, 1e4, end,
+                     {{"0. 0. 0. 10. 0.2 10", "0. 0. 0. 10. 0.2 " + code},
+                      {"1.\n1.\nEND\n", "1.\n1.\nC 2.13.4 WRISL, WRID, WRRUF, WRANGL\n50. 0.1 1.E-4 0.\nEND\n"
+                                         "C 2.13.7 MXITQW, TOLDPW, TOLFPW, TOLQW, DAMWRC, DZMIN, EPSWR\n"
+                                         "20 10. 0.001 0.1 2. 0. 1.E-5\n"},
+                      {"1 -1.000000E-03 0. 0. 15. 0.", period}});
+}
+
+// Through the riser: a specified well-head pressure (40) holds the top cell
+// at the datum pressure below it, the well head ending the step near it; a
+// rate with a well-head limit (50) produces its rate until the well head
+// comes down to the limit and less after. Each riser integration of the
+// well model leaves its row in the calculation log.
+TEST(WellscRun, RiserMethods) {
+  const std::string head =
+      "     well iteration iteration  mass flow  riser inlet  riser inlet  riser outlet  riser outlet\n";
+  struct Case {
+    const char* code;
+    const char* period;
+  };
+  for (const Case& c : {Case{"40", "1 0. 3.E5 0. 15. 0."}, Case{"50", "1 -1.E-3 4.5E5 0. 15. 0."}}) {
+    SCOPED_TRACE(c.code);
+    int4 steps = 0;
+    std::string log;
+    const int status = run_input(riser_input(c.code, c.period, 1e5), [&](const Sim& s) {
+      ++steps;
+      SCOPED_TRACE(steps);
+      const auto& w = s.mcw;
+      const real8 full = kRate * s.mcv.den(s.mcg.cellno(1, 1, 2));
+      const bool held = c.code[0] == '4' || steps > 1;
+      EXPECT_LT(w.qwm(1), 0);
+      if (!held) {
+        EXPECT_NEAR(w.qwm(1), -full, 1e-3 * full);
+        EXPECT_LT(w.pwsur(1), w.pwsurs(1));
+        return;
+      }
+      EXPECT_NEAR(s.mcv.p(s.mcg.cellno(1, 1, 2)), w.pwkt(1), 1e-9 * w.pwkt(1));
+      // 50 m of water and a little friction between the datum and the well head.
+      EXPECT_NEAR((w.pwkt(1) - w.pwsurs(1)) / (1000 * 9.80665 * 50), 1, 0.005);
+      // The well head at the step's final rate near its pressure: the datum
+      // follows the rate of the step before.
+      EXPECT_NEAR(w.pwsur(1), w.pwsurs(1), 1e3);
+      if (c.code[0] == '5') {
+        EXPECT_LT(-w.qwm(1), 0.6 * full);
+      }
+    }, {}, &log);
+    EXPECT_EQ(status, kStatusNormal) << log;
+    EXPECT_EQ(steps, 10);
+    EXPECT_NE(log.find(head), std::string::npos);
+    EXPECT_NE(log.find("\n       1     1         1"), std::string::npos) << log.substr(log.find(head), 600);
+  }
+}
+
 }  // namespace
 }  // namespace vorax

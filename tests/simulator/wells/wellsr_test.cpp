@@ -184,6 +184,7 @@ TEST(Wellsr, SharedByMobilityInASinglePass) {
 TEST(Wellsr, MassFractionLimitWatchesAndShutsIn) {
   for (const int4 method : {12, 13}) {
     for (const real8 limit : {0.11, 0.09}) {
+      SCOPED_TRACE(testing::Message() << method << " " << limit);
       test::WellSetup setup;
       setup.solute = true;
       auto t = make(method, -1e-3, 2, setup);
@@ -193,29 +194,7 @@ TEST(Wellsr, MassFractionLimitWatchesAndShutsIn) {
       s.mcw.cwkts(1) = limit;
       wellsr(s);
       ASSERT_FALSE(s.mcc.errexe);
-      const auto& w = s.mcw;
-      const std::string report =
-          "\n\n                    Time = 7200.      (s  )\n"
-          "          The following wells were shut in due to net flow \n"
-          "                         reversal or due to reservoir pressure too\n"
-          "                         low (high) relative to bore hole pressure for prodution (injection)\n"
-          "                         or production concentration limit reached\n"
-          "                                 1\n";
-      if (limit > 0.1) {
-        EXPECT_TRUE(w.cwatch) << method;
-        EXPECT_EQ(w.nshut, 0);
-        EXPECT_NEAR(w.cwkt(1), 0.1, 1e-15);
-        EXPECT_LT(w.qwm(1), 0);
-        EXPECT_EQ(test::owel(s).find("shut in"), std::string::npos);
-      } else {
-        EXPECT_FALSE(w.cwatch) << method;
-        EXPECT_EQ(w.nshut, 1);
-        EXPECT_EQ(w.qwv(1), 0);
-        EXPECT_EQ(w.qwm(1), 0);
-        for (int4 k = 1; k <= 3; ++k) EXPECT_EQ(w.qflyr(layer(s, 1, k)), 0);
-        EXPECT_NE(test::owel(s).find(report), std::string::npos) << test::owel(s);
-        EXPECT_NE(test::clog(s).find(report), std::string::npos);
-      }
+      test::expect_mass_fraction_watch(s, limit);
     }
   }
 }
