@@ -788,6 +788,7 @@ int main(int argc, char** argv) {
       {"unconfined_flow", [&] { return check_unconfined(dir); }},
       {"restart_equivalence", [&] { return check_restart(dir); }},
       {"rz_theis", [&] { return check_rz_theis(dir); }},
+      {"rz_theis_half", [&] { return check_rz_theis(dir); }},
       {"rz_signs", [&] { return check_rz_signs(dir); }},
       {"rz_two_layers", [&] { return check_rz_layers(dir, {0.5, 0.5}); }},
       {"rz_three_layers", [&] { return check_rz_layers(dir, {0.25, 0.5, 0.25}); }},

@@ -16,6 +16,7 @@ set(verification_cases
   "restart_equivalence answers answers_restart"
   "rz_signs answers answers_production"
   "rz_theis answers"
+  "rz_theis_half answers"
   "rz_three_layers answers"
   "rz_two_layers answers"
   "solver_equivalence answers_1 answers_3 answers_5"
