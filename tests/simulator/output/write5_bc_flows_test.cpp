@@ -80,10 +80,22 @@ constexpr char kValueTitle[] =
     "Specified Pressure, Temperature, or Mass Fraction B.C. Flow Rates (average over time step)";
 constexpr char kFluxTitle[] = "Specified Flux B.C. Flow Rates (at end of time step)";
 
+// The grid column (I) in which a value of a row line stands: three columns of
+// row number, then twelve per node; 0 when the line does not hold it.
+int column_of(const Lines& lines, const std::string& value) {
+  for (const std::string& line : lines) {
+    const std::size_t at = line.find(value);
+    if (at != std::string::npos) return static_cast<int>((at + value.size() - 3) / 12);
+  }
+  return 0;
+}
+
 struct Shown {
   const char* value;    // as the (1PG12.4) field prints it
   const char* heading;  // "" when it must not be printed
   const char* title;
+  const char* layer = nullptr;  // checked when given
+  int column = 0;
 };
 
 void expect_shown(const Lines& lines, const std::vector<Shown>& table) {
@@ -97,6 +109,12 @@ void expect_shown(const Lines& lines, const std::vector<Shown>& table) {
     EXPECT_EQ(p.count, 1);
     EXPECT_EQ(p.heading, w.heading);
     EXPECT_EQ(p.title, w.title);
+    if (w.layer != nullptr) {
+      EXPECT_EQ(p.layer, w.layer);
+    }
+    if (w.column != 0) {
+      EXPECT_EQ(column_of(lines, w.value), w.column);
+    }
   }
 }
 
@@ -197,6 +215,103 @@ TEST_F(BcFlows, FluxCellsAreRoutedByTheirDigits) {
                               {"4.4000E+04", "", ""},
                               {"3.3000E+04", "", ""},
                           });
+}
+
+// In a free-surface run the top-layer flux entries (from lnz2 on) show at
+// their column's free-surface cell, with its state and a saturated fraction
+// of 1; a dry column shows nowhere. Their specified heat flux stays at the
+// entry's own node.
+TEST_F(BcFlows, TopLayerFluxEntriesShowAtTheColumnsFreeSurfaceCell) {
+  auto& b = s.mcb;
+  auto& v = s.mcv;
+  s.mcc.solute = false;
+  set_flux_cells(s, {1, 8, 9});
+  b.fresur = true;
+  b.lnz2 = 2;
+  b.mfsbc(2) = 2;  // column of node 8: its free surface in the bottom layer
+  b.mfsbc(3) = 0;  // column of node 9: dry
+  b.ibc(1) = 2000000;
+  b.ibc(8) = 2002000;
+  b.ibc(9) = 2000000;
+  const real8 q[] = {-100, -200, -30};
+  for (int4 l = 1; l <= 3; ++l) s.mg2.qfbcv(l) = q[l - 1];
+  v.den(1) = 1000, v.frac(1) = 0.5, v.eh(1) = 7;
+  v.den(2) = 1000, v.frac(2) = 0.3, v.eh(2) = 3;
+  v.den(8) = 500, v.frac(8) = 0.4, v.eh(8) = 11;
+  v.den(9) = 1000, v.frac(9) = 1, v.eh(9) = 13;
+  b.qhfbc(2) = 9.9e4;
+  write5_bc_flows(s, due);
+  const Lines l = listing();
+
+  expect_shown(l, {
+                      // entry 1, below lnz2: its own node 1 at its own saturated fraction
+                      {"-5.0000E+04", "Fluid Mass   (kg/s)", kFluxTitle, "K =  1", 1},
+                      {"-3.5000E+05", "Associated Advective Heat   (W)", kFluxTitle, "K =  1", 1},
+                      // entry 2, node 8: at node 2 below it, q den(2) 1
+                      {"-2.0000E+05", "Fluid Mass   (kg/s)", kFluxTitle, "K =  1", 2},
+                      {"-6.0000E+05", "Associated Advective Heat   (W)", kFluxTitle, "K =  1", 2},
+                      {"9.9000E+04", "Heat   (W)", kFluxTitle, "K =  2", 2},
+                      // what entry 2 would show with its own node's state or
+                      // fraction, or the surface cell's fraction
+                      {"-4.0000E+04", "", ""},
+                      {"-1.0000E+05", "", ""},
+                      {"-8.0000E+04", "", ""},
+                      {"-6.0000E+04", "", ""},
+                      // entry 3, dry column
+                      {"-3.0000E+04", "", ""},
+                  });
+}
+
+// Each section's first lines after the step heading, column for column.
+TEST_F(BcFlows, SectionTitlesStandAtTheirColumns) {
+  const std::string sign = std::string(50, ' ') + "(positive is into the region)";
+  struct Case {
+    const char* name;
+    void (*setup)(Sim&);
+    Lines head;
+  };
+  const Case cases[] = {
+      {"specified_value",
+       [](Sim& r) {
+         auto& b = r.mcb;
+         b.nsbc = 1;
+         b.msbc.allocate(1, 1);
+         for (Array1<real8>* a : {&b.qfsbc, &b.qhsbc, &b.qssbc}) a->allocate(1, 0.0);
+         b.ibc(1) = 100000000;
+       },
+       {"", "",
+        std::string(25, ' ') +
+            "Specified Pressure, Temperature, or Mass Fraction B.C. Flow Rates (average over time step)",
+        sign, std::string(20, ' ') + "Fluid   (kg/s)"}},
+      {"specified_flux",
+       [](Sim& r) {
+         set_flux_cells(r, {1});
+         r.mcb.ibc(1) = 2000000;
+       },
+       {"", "", std::string(40, ' ') + "Specified Flux B.C. Flow Rates (at end of time step)", sign,
+        std::string(20, ' ') + "Fluid Mass   (kg/s)"}},
+      {"evapotranspiration", [](Sim& r) { set_et_cells(r, {7}); },
+       {"", "", std::string(40, ' ') + "Evapotranspiration Flow Rates", sign,
+        std::string(20, ' ') + "Fluid   (kg/s)"}},
+      {"aquifer_influence", [](Sim& r) { set_aquifer_cells(r, {1}); },
+       {"", "", std::string(40, ' ') + "Aquifer Influence Function Flow Rates", sign,
+        std::string(20, ' ') + "Fluid   (kg/s)"}},
+      {"heat_conduction", [](Sim& r) { set_heat_conduction_cells(r, {1}, {0, 1}); },
+       {"", "", std::string(40, ' ') + "Heat Conduction B.C. Heat Flow Rates", sign,
+        std::string(20, ' ') + "Heat   (W)"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto fresh = make_tiny_sim();
+    Sim& r = fresh->s;
+    open_memory_units(r);
+    r.mcb.mfsbc.allocate(r.mcg.nxy, 0);
+    c.setup(r);
+    write5_bc_flows(r, due);
+    const Lines l = memory_lines(r, Unit::Obcf);
+    ASSERT_GE(l.size(), 5 + c.head.size());
+    EXPECT_EQ(Lines(l.begin() + 5, l.begin() + 5 + static_cast<std::ptrdiff_t>(c.head.size())), c.head);
+  }
 }
 
 // Flux cells without a fluid flux still get the fluid printout, all blank.
