@@ -1,5 +1,6 @@
 #include "common/format/format.h"
 #include "simulator/driver/errors.h"
+#include "simulator/driver/free_surface_node.h"
 #include "simulator/driver/sim.h"
 #include "simulator/driver/unit.h"
 #include "simulator/equations/equations.h"
@@ -20,12 +21,6 @@ int digit(int4 code, int p) {
   int4 d = code;
   for (int n = p; n < 9; ++n) d /= 10;
   return static_cast<int>(d % 10);
-}
-
-int4 free_surface_node(const Sim& s, int4 m) {
-  const int4 nxy = s.mcg.nxy;
-  const int4 col = m % nxy;
-  return s.mcb.mfsbc(col == 0 ? nxy : col);
 }
 
 int4 layer_of(const Sim& s, int4 m) { return (m - 1) / s.mcg.nxy + 1; }

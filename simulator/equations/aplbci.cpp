@@ -5,6 +5,7 @@
 
 #include "common/format/format.h"
 #include "simulator/driver/errors.h"
+#include "simulator/driver/free_surface_node.h"
 #include "simulator/driver/sim.h"
 #include "simulator/driver/unit.h"
 #include "simulator/equations/assembly.h"
@@ -72,13 +73,6 @@ class Rows {
   Sim& s_;
   real8 theta_;
 };
-
-// The free-surface cell of the column of node m, 0 when the column is dry.
-int4 free_surface_cell(const Sim& s, int4 m) {
-  const int4 nxy = s.mcg.nxy;
-  const int4 col = m % nxy == 0 ? nxy : m % nxy;
-  return s.mcb.mfsbc(col);
-}
 
 // Ends the call after a phase whose enthalpy lookups failed.
 bool enthalpy_failed(Sim& s, bool failed, std::string_view phase) {
@@ -240,7 +234,7 @@ void specified_flux(Sim& s, Rows& rows, int4 ieq) {
     if (!fluid_flux_digit(mcb.ibc(m))) continue;
     real8 f = mcv.frac(m);
     if (mcb.fresur && i >= mcb.lnz2) {
-      m = free_surface_cell(s, m);
+      m = free_surface_node(s, m);
       if (m == 0) continue;
       f = 1;
     }
@@ -269,7 +263,7 @@ bool leakage(Sim& s, Rows& rows, int4 ieq) {
     int4 m = mcb.mlbc(i);
     if (m == 0 || !(mcv.frac(m) > 0)) continue;
     if (mcb.fresur && i >= mcb.lnz3) {
-      m = free_surface_cell(s, m);
+      m = free_surface_node(s, m);
       if (m == 0) continue;
     }
     const real8 rho = mcv.den(m);
@@ -320,7 +314,7 @@ void evapotranspiration(Sim& s, Rows& rows, int4 ieq) {
   const auto& mcv = s.mcv;
   const real8 cpf = s.mcp.cpf;
   for (int4 e = 1; e <= mcb.netbc; ++e) {
-    const int4 m = free_surface_cell(s, mcb.metbc(e));
+    const int4 m = free_surface_node(s, mcb.metbc(e));
     if (m == 0) continue;
     const real8 linear = mcb.a1etbc(e) + mcb.a2etbc(e) * mcv.dp(m);
     // The rate is the linearised one between no evapotranspiration and its

@@ -2,6 +2,7 @@
 
 #include "common/format/format.h"
 #include "simulator/driver/errors.h"
+#include "simulator/driver/free_surface_node.h"
 #include "simulator/driver/sim.h"
 #include "simulator/driver/unit.h"
 #include "simulator/equations/equations.h"
@@ -19,13 +20,6 @@ constexpr real8 kSmallWellRate = 9.99999993922529e-9;
 const Format kFmtEnthalpyFailure{"(10X,2A,I4)"};
 
 real8 over(real8 num, real8 den) { return den != 0 ? num / den : 0; }
-
-// Free-surface node of the column of node m; 0 when the column is dry.
-int4 free_surface_node(const Sim& s, int4 m) {
-  const int4 nxy = s.mcg.nxy;
-  const int4 col = m % nxy;
-  return s.mcb.mfsbc(col == 0 ? nxy : col);
-}
 
 void clear_step(Sim& s) {
   auto& mcv = s.mcv;

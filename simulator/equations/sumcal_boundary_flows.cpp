@@ -5,6 +5,7 @@
 
 #include "common/format/format.h"
 #include "simulator/driver/errors.h"
+#include "simulator/driver/free_surface_node.h"
 #include "simulator/driver/sim.h"
 #include "simulator/driver/unit.h"
 #include "simulator/equations/assembly.h"
@@ -28,13 +29,6 @@ constexpr int kSoluteDigit = 7;
 constexpr int kSpecified = 1;
 
 real8 over(real8 num, real8 den) { return den != 0 ? num / den : 0; }
-
-// The free-surface cell of the column of node m; 0 when the column is dry.
-int4 free_surface_node(const Sim& s, int4 m) {
-  const int4 nxy = s.mcg.nxy;
-  const int4 col = m % nxy;
-  return s.mcb.mfsbc(col == 0 ? nxy : col);
-}
 
 // The weights of one step: theta on the new level, 1 - theta on level n.
 struct Weights {

@@ -1,3 +1,4 @@
+#include "simulator/driver/free_surface_node.h"
 #include "simulator/driver/sim.h"
 #include "simulator/equations/fluid_properties.h"
 #include "simulator/output/write5_sections.h"
@@ -16,9 +17,7 @@ FluxCellFlow flux_cell_flow(Sim& s, int4 l, bool& failed) {
   real8 f = mcv.frac(m);
   // Top-layer entries of a free-surface run act on the saturated zone's top.
   if (mcb.fresur && l >= mcb.lnz2) {
-    const int4 nxy = s.mcg.nxy;
-    const int4 column = m % nxy == 0 ? nxy : m % nxy;
-    m = mcb.mfsbc(column);
+    m = free_surface_node(s, m);
     if (m <= 0) return r;
     f = 1;
   }

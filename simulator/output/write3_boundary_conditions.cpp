@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "common/format/format.h"
+#include "simulator/driver/free_surface_node.h"
 #include "simulator/init/bc_code.h"
 #include "simulator/output/output.h"
 #include "simulator/output/write3_sections.h"
@@ -133,9 +134,7 @@ void fluxes(Sim& s, Tables& t) {
       // Top-layer entries of a free-surface run act at the free surface of
       // their column; a dry column has none.
       if (mcb.fresur && l >= mcb.lnz2) {
-        const int4 nxy = s.mcg.nxy;
-        const int4 c = m % nxy == 0 ? nxy : m % nxy;
-        m = mcb.mfsbc(c);
+        m = free_surface_node(s, m);
         if (m == 0) continue;
       }
       mct.aprnt1(m) = s.mg2.qfbcv(l);

@@ -4,6 +4,7 @@
 
 #include "common/array/text.h"
 #include "common/format/format.h"
+#include "simulator/driver/free_surface_node.h"
 #include "simulator/driver/sim.h"
 #include "simulator/driver/unit.h"
 #include "simulator/output/output.h"
@@ -221,12 +222,10 @@ void rate_type(Sim& s, Listing& listing, const RateType& t) {
     aprnt2.fill(0);
     aprnt3.fill(0);
   }
-  const int4 nxy = s.mcg.nxy;
   for (int4 l = 1; l <= t.count; ++l) {
     int4 m = t.list(l);
     if (t.display == Display::FreeSurfaceCell) {
-      const int4 column = m % nxy == 0 ? nxy : m % nxy;
-      m = s.mcb.mfsbc(column);
+      m = free_surface_node(s, m);
       if (m <= 0) continue;
     }
     if (t.display == Display::Summed) {
