@@ -355,6 +355,115 @@ INSTANTIATE_TEST_SUITE_P(
         StartOfStepCase{false, 10, "   1           5000.               4000.",
                         "            1  3.0000E+02  4.0000E+03  0.0000E+00  0.0000E+00  0.0000E+00  0.0000E+00  9.9800E+02"}));
 
+std::string blanks(std::size_t n) { return std::string(n, ' '); }
+
+// The heat and solute columns hold their own quantity, each by its factor,
+// and stay blank in a run without it; the plot record puts the conversion of
+// 0 where the run has no heat and 0 where it has no solute.
+struct CarriedCase {
+  bool heat;
+  bool solute;
+  std::string rate, production, injection, cumulative, bore, record;
+};
+
+void PrintTo(const CarriedCase& c, std::ostream* os) { *os << "heat " << c.heat << " solute " << c.solute; }
+
+class CarriedColumns : public ::testing::TestWithParam<CarriedCase> {};
+
+TEST_P(CarriedColumns, RateCumulativeAndBoreLines) {
+  const CarriedCase& c = GetParam();
+  auto t = summary_sim({3, 2, 2}, 1, c.heat, c.solute);
+  Sim& s = t->s;
+  auto& mcp = s.mcp;
+  mcp.cnvmfi = 2, mcp.cnvmi = 3, mcp.cnvhfi = 5, mcp.cnvhei = 7, mcp.cnvpi = 1e-3, mcp.cnvt1i = 1.8, mcp.cnvt2i = 32;
+  place(s, 1, 1, 1, 1, 2, 10);
+  const int4 m = s.mcg.cellno(1, 1, 2);
+  s.mcv.p(m) = 1e5;
+  s.mcv.t(m) = 15;
+  s.mcv.c(m) = 0.02;
+  s.mcv.den(m) = 1000;
+  auto& w = s.mcw;
+  w.qwm(1) = -2, w.qhw(1) = -1e5, w.qsw(1) = -1e-3;
+  w.pwkt(1) = 2e5, w.twkt(1) = 20, w.cwkt(1) = 0.06;
+  w.wfpcum(1) = 100, w.wficum(1) = 10, w.whpcum(1) = 1e6, w.whicum(1) = 1e5, w.wspcum(1) = 0.5, w.wsicum(1) = 0.05;
+  w.tqwfp = 2, w.tqwhp = 1e5, w.tqwsp = 1e-3, w.tqwfi = 0.25, w.tqwhi = 2e4, w.tqwsi = 2e-4;
+  write5(s);
+  const Lines lines = owel(s);
+  const auto at = [&lines](const std::string& head) {
+    const auto it = std::find_if(lines.begin(), lines.end(),
+                                 [&head](const std::string& l) { return l.rfind(head, 0) == 0; });
+    return it == lines.end() ? std::string("(missing)") : *it;
+  };
+  EXPECT_EQ(at("   1                 "), c.rate);
+  EXPECT_EQ(at(" Total - Production   4.000"), c.production);
+  EXPECT_EQ(at("       - Injection   "), c.injection);
+  EXPECT_EQ(at("   1                  300.0"), c.cumulative);
+  EXPECT_EQ(at("   1           100.0"), c.bore);
+  EXPECT_EQ(plot(s), Lines{c.record});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WellSummary, CarriedColumns,
+    ::testing::Values(
+        CarriedCase{true, true,
+                    "   1                 -4.000        -5.0000E+05    -2.0000E-03",
+                    " Total - Production   4.000         5.0000E+05     2.0000E-03",
+                    "       - Injection   0.5000         1.0000E+05     4.0000E-04",
+                    "   1                  300.0        7.0000E+06     1.500            30.00        7.0000E+05    0.1500",
+                    "   1           100.0               200.0" + blanks(30) + "68.0" + blanks(29) + "0.06000",
+                    "            1  3.0000E+02  2.0000E+02  0.0000E+00  6.8000E+01  3.2000E+01  6.0000E-02  1.0000E+03"},
+        CarriedCase{true, false,
+                    "   1                 -4.000        -5.0000E+05",
+                    " Total - Production   4.000         5.0000E+05",
+                    "       - Injection   0.5000         1.0000E+05",
+                    "   1                  300.0        7.0000E+06" + blanks(22) + "30.00        7.0000E+05",
+                    "   1           100.0               200.0" + blanks(30) + "68.0",
+                    "            1  3.0000E+02  2.0000E+02  0.0000E+00  6.8000E+01  3.2000E+01  0.0000E+00  1.0000E+03"},
+        CarriedCase{false, true,
+                    "   1                 -4.000" + blanks(23) + "-2.0000E-03",
+                    " Total - Production   4.000" + blanks(24) + "2.0000E-03",
+                    "       - Injection   0.5000" + blanks(24) + "4.0000E-04",
+                    "   1                  300.0" + blanks(23) + "1.500" + blanks(12) + "30.00" + blanks(22) + "0.1500",
+                    "   1           100.0               200.0" + blanks(63) + "0.06000",
+                    "            1  3.0000E+02  2.0000E+02  0.0000E+00  3.2000E+01  3.2000E+01  6.0000E-02  1.0000E+03"},
+        CarriedCase{false, false,
+                    "   1                 -4.000",
+                    " Total - Production   4.000",
+                    "       - Injection   0.5000",
+                    "   1                  300.0" + blanks(40) + "30.00",
+                    "   1           100.0               200.0",
+                    "            1  3.0000E+02  2.0000E+02  0.0000E+00  3.2000E+01  3.2000E+01  0.0000E+00  1.0000E+03"}),
+    [](const ::testing::TestParamInfo<CarriedCase>& i) {
+      return std::string(i.param.heat ? "Heat" : "NoHeat") + (i.param.solute ? "Solute" : "NoSolute");
+    });
+
+// A rate of magnitude 1e-8 already counts as flow, in either direction; the
+// datum temperature shows only then.
+TEST(WellSummary, LeastFlowShowsTheBoreColumns) {
+  struct Row {
+    real8 q;
+    bool flowing;
+  };
+  const Row rows[] = {{1e-8, true}, {-1e-8, true}, {0.99e-8, false}, {-0.99e-8, false}, {0, false}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(::testing::Message() << "q " << r.q);
+    auto t = summary_sim({3, 2, 2}, 1, true);
+    Sim& s = t->s;
+    place(s, 1, 1, 1, 1, 2, 10);
+    s.mcv.p(s.mcg.cellno(1, 1, 2)) = 1000;
+    s.mcw.pwkt(1) = 2000;
+    s.mcw.twkt(1) = 20;
+    s.mcw.qwm(1) = r.q;
+    write5(s);
+    const Lines lines = owel(s);
+    const std::string datum = "   1           1000.               2000.";
+    const auto it = std::find_if(lines.begin(), lines.end(),
+                                 [&datum](const std::string& l) { return l.rfind(datum, 0) == 0; });
+    ASSERT_NE(it, lines.end());
+    EXPECT_EQ(*it, r.flowing ? datum + blanks(30) + "20.0" : datum);
+  }
+}
+
 // Only when the plot option is set.
 TEST(WellSummary, NoPlotRecordsWithoutThePlotOption) {
   auto t = summary_sim({3, 2, 2}, 2);
