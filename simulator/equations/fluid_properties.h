@@ -1,9 +1,10 @@
 // Properties of the fluid: specific enthalpy of liquid water and its inverse,
-// and the dynamic viscosity. SI throughout; pressures are gauge (the
+// the dynamic viscosity and the density. SI throughout; pressures are gauge (the
 // atmospheric pressure of the run is added), temperatures in deg C.
 #pragma once
 
 #include "common/array/types.h"
+#include "simulator/driver/mcp.h"
 
 namespace vorax {
 
@@ -22,5 +23,11 @@ real8 tofep(Sim& s, const real8& h, const real8& p, bool& flag);
 // Dynamic viscosity, Pa s, at gauge pressure p, temperature t and solute mass
 // fraction c (pressure first). Out-of-range arguments raise flags 67 and 68.
 real8 viscos(Sim& s, const real8& p, const real8& t, const real8& c);
+
+// Density, kg/m^3, of the linear equation of state at gauge pressure p,
+// temperature t and solute mass fraction c.
+inline real8 fluid_density(const Mcp& mcp, real8 p, real8 t, real8 c) {
+  return mcp.den0 + mcp.denp * (p - mcp.p0) + mcp.dent * (t - mcp.t0) + mcp.denc * (c - mcp.w0);
+}
 
 }  // namespace vorax

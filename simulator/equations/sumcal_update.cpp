@@ -36,7 +36,7 @@ bool sumcal_update(Sim& s, real8& denmax) {
       mcv.c(m) += mcv.dc(m);
       cu = mcv.c(m);
     }
-    mcv.den(m) = mcp.den0 + mcp.denp * (mcv.p(m) - mcp.p0) + mcp.dent * (tu - mcp.t0) + mcp.denc * (cu - mcp.w0);
+    mcv.den(m) = fluid_density(mcp, mcv.p(m), tu, cu);
     denmax = std::max(denmax, mcv.den(m));
     mcv.vis(m) = viscos(s, mcv.p(m), tu, cu);
     if (heat) {

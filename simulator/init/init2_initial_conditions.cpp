@@ -130,7 +130,7 @@ bool cell_properties(Sim& s, const State& st) {
     if (ibc(m) == -1) continue;
     const real8 t = st.t(m), c = st.c(m);
     real8 p = mcv.p(m);
-    mcv.den(m) = mcp.den0 + mcp.denp * (p - mcp.p0) + mcp.dent * (t - mcp.t0) + mcp.denc * (c - mcp.w0);
+    mcv.den(m) = fluid_density(mcp, p, t, c);
     mcv.vis(m) = viscos(s, p, t, c);
     if (st.heat) {
       bool failed = false;

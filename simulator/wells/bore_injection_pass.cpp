@@ -33,10 +33,6 @@ constexpr std::string_view kTemperatureWellsc = "TOFEP interpolation error in WE
 constexpr std::string_view kTemperatureWbbal = "TOFEP interpolation error in WBBAL";
 constexpr std::string_view kInjectionWell = "Injection well no. ";
 
-real8 eos(const Mcp& mcp, real8 p, real8 t, real8 c) {
-  return mcp.den0 + mcp.denp * (p - mcp.p0) + mcp.dent * (t - mcp.t0) + mcp.denc * (c - mcp.w0);
-}
-
 }  // namespace
 
 // From the datum down: the injected fluid flows down the bore; a layer that
@@ -112,7 +108,7 @@ bool bore_injection_pass(Sim& s, BorePass& b, BoreCaller caller) {
       // Bore fluid leaves into the layer (none for a layer without flow).
       take_from_above();
       if (failed) return fail();
-      const real8 rho = eos(mcp, mcw.pwk(l), mcw.twk(l), mcw.cwk(l));
+      const real8 rho = fluid_density(mcp, mcw.pwk(l), mcw.twk(l), mcw.cwk(l));
       const real8 qf = rho * q;
       mcw.qflyr(l) = qf;
       b.s += qf;
@@ -126,7 +122,7 @@ bool bore_injection_pass(Sim& s, BorePass& b, BoreCaller caller) {
       }
     }
     if (failed) return fail();
-    const real8 rho = eos(mcp, mcw.pwk(l), mcw.twk(l), mcw.cwk(l));
+    const real8 rho = fluid_density(mcp, mcw.pwk(l), mcw.twk(l), mcw.cwk(l));
     if (own_densities)
       mcw.udenw(k) = rho;
     else

@@ -31,10 +31,6 @@ constexpr std::string_view kTemperatureWellsc = "TOFEP interpolation error in WE
 constexpr std::string_view kTemperatureWbbal = "TOFEP interpolation error in WBBAL";
 constexpr std::string_view kProductionWell = "Production well no. ";
 
-real8 eos(const Mcp& mcp, real8 p, real8 t, real8 c) {
-  return mcp.den0 + mcp.denp * (p - mcp.p0) + mcp.dent * (t - mcp.t0) + mcp.denc * (c - mcp.w0);
-}
-
 }  // namespace
 
 // From the bottom up: formation fluid gathers in the bore and flows up to
@@ -115,7 +111,7 @@ bool bore_production_pass(Sim& s, BorePass& b, BoreCaller caller) {
         return false;
       }
     }
-    const real8 rho = eos(mcp, mcw.pwk(l), mcw.twk(l), mcw.cwk(l));
+    const real8 rho = fluid_density(mcp, mcw.pwk(l), mcw.twk(l), mcw.cwk(l));
     if (own_densities)
       mcw.udenw(k) = rho;
     else

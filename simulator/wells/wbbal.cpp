@@ -114,8 +114,7 @@ void wbbal(Sim& s) {
       const real8 td = heat ? mcw.twkt(i) : mcw.twk(base + kt);
       const real8 cd = solute ? mcw.cwkt(i) : mcw.cwk(base + kt);
       const auto& mcp = s.mcp;
-      const real8 rho =
-          mcp.den0 + mcp.denp * (mcw.pwkt(i) - mcp.p0) + mcp.dent * (td - mcp.t0) + mcp.denc * (cd - mcp.w0);
+      const real8 rho = fluid_density(mcp, mcw.pwkt(i), td, cd);
       b.s0 = -rho * volume;
       b.s = b.s0;
       b.h = b.hd * b.s0;

@@ -38,11 +38,6 @@ constexpr std::string_view kPoor2 = "be poor approximations";
 constexpr std::string_view kTofepProduction = "TOFEP interpolation error in WBCFLO";
 constexpr std::string_view kTofepInjection = "TOFEP Interpolation Error in WBCFLO";
 
-real8 eos(const Sim& s, real8 p, real8 t, real8 c) {
-  const auto& mcp = s.mcp;
-  return mcp.den0 + mcp.denp * (p - mcp.p0) + mcp.dent * (t - mcp.t0) + mcp.denc * (c - mcp.w0);
-}
-
 }  // namespace
 
 void wbcflo(Sim& s) {
@@ -141,7 +136,7 @@ void wbcflo(Sim& s) {
         formation_fluid(k, sum, h, c, true);
       }
       if (!temperature(k, kTofepProduction, kProductionWell)) return;
-      mcw.denwk(k) = eos(s, mcw.pwk(k), mcw.twk(k), mcw.cwk(k));
+      mcw.denwk(k) = fluid_density(s.mcp, mcw.pwk(k), mcw.twk(k), mcw.cwk(k));
       if (sum < -noise) {
         poor = true;
         for (auto* u : {&log, &wel})
@@ -165,7 +160,7 @@ void wbcflo(Sim& s) {
       }
       if (k < kt || mcw.qflyr(k) <= 0)
         if (!temperature(k, kTofepInjection, kInjectionWell)) return;
-      mcw.denwk(k) = eos(s, mcw.pwk(k), mcw.twk(k), mcw.cwk(k));
+      mcw.denwk(k) = fluid_density(s.mcp, mcw.pwk(k), mcw.twk(k), mcw.cwk(k));
       if (sum > noise) {
         poor = true;
         for (auto* u : {&log, &wel})

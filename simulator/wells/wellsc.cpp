@@ -37,10 +37,6 @@ const Format kFmtPoor{"(10X,2A)"};
 constexpr std::string_view kPoor1 = "Well density, enthalpy, and solute concentration ";
 constexpr std::string_view kPoor2 = "may be poor approximations (WELLSC)";
 
-real8 eos(const Mcp& mcp, real8 p, real8 t, real8 c) {
-  return mcp.den0 + mcp.denp * (p - mcp.p0) + mcp.dent * (t - mcp.t0) + mcp.denc * (c - mcp.w0);
-}
-
 // Codes whose layer flows are shares of the rate by mobility, without bore flow.
 bool shared_by_mobility(int4 code) { return code == 11 || code == 13; }
 
@@ -125,7 +121,7 @@ bool AxisWell::datum(real8& pd) {
         mcw.p00 = ps;
         mcw.t00 = riser_temperature(mcw.twsur(i_));
         mcw.c00 = riser_fraction(mcw.cwkt(i_));
-        if (!riser(-1, -eos(s_.mcp, ps, mcw.t00, mcw.c00) * rate_, n)) return false;
+        if (!riser(-1, -fluid_density(s_.mcp, ps, mcw.t00, mcw.c00) * rate_, n)) return false;
         if (riser_settled(mcw, ptop_ - mcw.pwrend, ptop_)) break;
         if (n >= mcw.mxitqw) return riser(0, 0);
         ps += ptop_ - mcw.pwrend;
@@ -278,7 +274,7 @@ Outcome AxisWell::compute_once() {
         return Outcome::Stop;
       }
     }
-    rhod = eos(s_.mcp, pd, td, cd);
+    rhod = fluid_density(s_.mcp, pd, td, cd);
   }
   if (dir_ == Dir::Injection && volume > 0) {
     b.pd = pd;
@@ -300,7 +296,7 @@ Outcome AxisWell::compute_once() {
     for (int4 k = kb_; k <= kt_; ++k) {
       const int4 l = layer(k);
       mcw.qflyr(l) = 0;
-      mcw.denwk(l) = eos(s_.mcp, mcw.pwk(l), mcw.twk(l), mcw.cwk(l));
+      mcw.denwk(l) = fluid_density(s_.mcp, mcw.pwk(l), mcw.twk(l), mcw.cwk(l));
     }
   }
   if (b.approx) {

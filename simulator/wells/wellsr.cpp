@@ -63,10 +63,6 @@ enum class Dir { None, Injection, Production };
 // Where the computation of a well goes on.
 enum class At { Start, Rate, Layers, Store, Unstored, Stop };
 
-real8 eos(const Mcp& mcp, real8 p, real8 t, real8 c) {
-  return mcp.den0 + mcp.denp * (p - mcp.p0) + mcp.dent * (t - mcp.t0) + mcp.denc * (c - mcp.w0);
-}
-
 bool rate_method(int4 m) {
   return m == kRate || m == kRateByMobility || m == kRateLimitedFraction || m == kRateByMobilityLimitedFraction ||
          m == kRateLimitedDatum || m == kRateLimitedHead;
@@ -214,7 +210,7 @@ void WellComputation::select_datum_fluid() {
   }
   if (!s_.mcc.heat) td_ = mcw.twk(lt);
   if (!s_.mcc.solute) cd_ = mcw.cwk(lt);
-  rhod_ = eos(s_.mcp, pd_, td_, cd_);
+  rhod_ = fluid_density(s_.mcp, pd_, td_, cd_);
 }
 
 // The datum pressure at which the pressure-driven layer flows add up to the rate.
@@ -287,7 +283,7 @@ At WellComputation::profile() {
         return At::Stop;
       }
     }
-    rhod_ = eos(s_.mcp, pd_, td_, cd_);
+    rhod_ = fluid_density(s_.mcp, pd_, td_, cd_);
     b_.hd = hd_;
     b_.s0 = -rhod_ * r_;
     b_.s = b_.s0;
@@ -366,7 +362,7 @@ At WellComputation::surface_iteration() {
     mcw.p00 = ps;
     mcw.t00 = riser_temperature(s_, mcw.twsur(i_));
     mcw.c00 = riser_fraction(s_, mcw.cwkt(i_));
-    w = -eos(s_.mcp, ps, mcw.t00, mcw.c00) * rspec_;
+    w = -fluid_density(s_.mcp, ps, mcw.t00, mcw.c00) * rspec_;
     const bool failed_before = s_.mcc.errexe;
     riser(-1, w, false);
     if (s_.mcc.errexe && !failed_before) return At::Unstored;
@@ -376,7 +372,7 @@ At WellComputation::surface_iteration() {
     ps += pd_ - mcw.pwrend;
   }
   hd_ = mcw.ehwend;
-  rhod_ = eos(s_.mcp, mcw.pwrend, mcw.twrend, mcw.c00);
+  rhod_ = fluid_density(s_.mcp, mcw.pwrend, mcw.twrend, mcw.c00);
   r_ = -w / rhod_;
   head_ = ps;
   have_head_ = true;
@@ -410,7 +406,7 @@ At WellComputation::production_riser() {
     meth_ = kHeadPressure;
     return At::Start;
   }
-  const real8 at_head = -w / eos(s_.mcp, mcw.pwrend, mcw.twrend, mcw.c00);
+  const real8 at_head = -w / fluid_density(s_.mcp, mcw.pwrend, mcw.twrend, mcw.c00);
   if (std::abs(at_head - rspec_) <= mcw.tolqw * std::abs(rspec_)) return At::Store;
   nriser_ += 1;
   if (fail_riser_count()) return At::Unstored;

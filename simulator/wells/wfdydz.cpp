@@ -25,7 +25,7 @@ void wfdydz(Sim& s, real8 z, const Riser2& y, Riser2& dydz) {
   const auto& mcp = s.mcp;
   const real8 p = y[0];
   const real8 t = y[1];
-  const real8 rho = mcp.den0 + mcp.denp * (p - mcp.p0) + mcp.dent * (t - mcp.t0) + mcp.denc * (mcw.c00 - mcp.w0);
+  const real8 rho = fluid_density(mcp, p, t, mcw.c00);
   mcw.denwrk = rho;
   const real8 d = mcw.wridt;
   const real8 v = 4 * mcw.qwr / (rho * kPi * d * d);
