@@ -288,15 +288,16 @@ bool specified_flux(Sim& s, const Weights& w) {
   return true;
 }
 
-// The cell a leakage entry acts on, as the explicit terms chose it: river
-// entries of a free-surface run act on their column's free-surface cell,
-// the others on their own cell while it is wet. 0 when the entry is idle.
+// The cell a leakage entry acts on, as the equations chose it: an entry
+// whose own cell is dry is idle, also a river entry of a free-surface run
+// whose column holds water lower down; a wet river entry acts on its
+// column's free-surface cell. 0 when the entry is idle.
 int4 leakage_cell(const Sim& s, int4 i) {
   const auto& mcb = s.mcb;
   const int4 m = mcb.mlbc(i);
-  if (m == 0) return 0;
+  if (m == 0 || s.mcv.frac(m) <= 0) return 0;
   if (mcb.fresur && i >= mcb.lnz3) return free_surface_node(s, m);
-  return s.mcv.frac(m) > 0 ? m : 0;
+  return m;
 }
 
 bool leakage(Sim& s, const Weights& w) {

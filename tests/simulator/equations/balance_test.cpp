@@ -7,6 +7,7 @@
 #include "simulator/driver/unit.h"
 #include "simulator/equations/equations.h"
 #include "simulator/equations/fluid_properties.h"
+#include "simulator/equations/sumcal.h"
 #include "tests/simulator/equations/assembly_fixture.h"
 #include "tests/simulator/support/bc_lists.h"
 #include "tests/simulator/support/face_data.h"
@@ -280,6 +281,46 @@ TEST(Balance, DryFluxAndLeakageEntriesBookNothing) {
   EXPECT_EQ(s.mcv.stffbc, 0);
   EXPECT_EQ(s.mcv.stflbc, 0);
   EXPECT_EQ(s.mcv.stotfi, 0);
+}
+
+// A river entry of a free-surface run acts on its column's free-surface
+// cell, but only while its own cell is wet: the equations leave it out when
+// the listed cell is dry, so the balance must book nothing either, even
+// with water lower down in the column.
+TEST(Balance, ARiverEntryOfADryCellBooksNothingUnderAFreeSurface) {
+  struct Row {
+    const char* what;
+    real8 listed_frac;  // of the listed top cell, node 9
+    int4 surface;       // free-surface cell of its column
+    bool booked;
+  };
+  for (const Row r : {Row{"listed cell wet", 0.6, 9, true}, Row{"listed cell dry, water below", 0, 3, false}}) {
+    auto t = test::make_tiny_sim();
+    Sim& s = t->s;
+    test::set_face_data(s);
+    s.io.open_memory(Unit::Clog);
+    s.mcv.deltim = 100;
+    s.mcb.fresur = true;
+    test::set_leakage_cells(s, {9});
+    auto& b = s.mcb;
+    b.lnz3 = 1;  // a river entry
+    b.albc(1) = 5e-7;
+    b.blbc(1) = 1e-12;
+    b.philbc(1) = 1e9;  // a cap far above the rate
+    b.denlbc(1) = 1000;
+    b.ccflb(1) = 6;  // from earlier steps
+    b.sflb(1) = 0.5;  // a level-n rate the step no longer has
+    b.mfsbc(3) = r.surface;
+    s.mcv.frac(9) = r.listed_frac;
+    s.mcv.frac(3) = r.booked ? 1.0 : 0.5;
+    ASSERT_TRUE(sumcal_boundary_flows(s));
+    const real8 rate = r.booked ? 5e-7 * 1000 : 0;  // kg/s at theta 1
+    EXPECT_DOUBLE_EQ(b.qflbc(1), rate) << r.what;
+    EXPECT_DOUBLE_EQ(b.sflb(1), rate) << r.what;
+    EXPECT_DOUBLE_EQ(b.ccflb(1), 6 + 100 * rate) << r.what;
+    EXPECT_DOUBLE_EQ(s.mcv.stflbc, 100 * rate) << r.what;
+    EXPECT_DOUBLE_EQ(s.mcv.stotfi, rate) << r.what;
+  }
 }
 
 TEST(Balance, EvapotranspirationIsCutToNoInflowAndTheLargestRate) {
