@@ -309,7 +309,9 @@ At WellComputation::profile() {
     write(s_.io[Unit::Owel], kFmtPoor, kPoor1, kPoor2);
     mcc.ierr(kFlagPoorProfile) = true;
   }
-  if (shared_by_mobility(meth_)) return At::Store;
+  // Only method 11 takes its one pass; 13 shares the rate too, but its bore
+  // densities settle like those of the other rate methods.
+  if (meth_ == kRateByMobility) return At::Store;
   if (dir_ == Dir::Production && b_.s < 0) {
     shut_in();
     return At::Store;
@@ -538,7 +540,8 @@ bool WellComputation::compute(int4 i) {
         if (s_.mcc.solute) mcw.cwk(l) = mcv.c(m);
       }
     }
-    if (!(mobility_ > 0)) {
+    // A well driven by a pressure needs no mobility: without any it takes no flow.
+    if (rate_method(code) && !(mobility_ > 0)) {
       for (Unit u : {Unit::Owel, Unit::Clog})
         write(s_.io[u], kFmtUnitWords, kWellNo, i, kNoMobility1, kNoMobility2, mcv.itime);
       flag_execution_error(s_.mcc, kFlagNoMobility);

@@ -150,14 +150,19 @@ TEST(Wellsr, LimitedDatumPressureHoldsAtItsLimit) {
   }
 }
 
-// Methods 11 and 13 share the rate by mobility at every step in one pass:
-// the bore densities are not iterated. Method 10 iterates them to the
-// equation of state of the bore.
+// Methods 11 and 13 share the rate by mobility at every step. Method 11
+// takes one pass: its bore densities are not iterated. Methods 13 and 10
+// iterate them to the equation of state of the bore.
 TEST(Wellsr, SharedByMobilityInASinglePass) {
-  for (const int4 method : {11, 13, 10}) {
+  struct Row {
+    int4 method;
+    bool shared;
+    bool iterated;
+  };
+  for (const Row r : {Row{11, true, false}, Row{13, true, true}, Row{10, false, true}}) {
     test::WellSetup setup;
     setup.solute = true;
-    auto t = make(method, -1e-3, 2, setup);
+    auto t = make(r.method, -1e-3, 2, setup);
     Sim& s = t->s;
     disturb(s);
     s.mcw.cwkts(1) = 1;
@@ -168,11 +173,12 @@ TEST(Wellsr, SharedByMobilityInASinglePass) {
     for (int4 k = 1; k <= 3; ++k) {
       const int4 l = layer(s, 1, k);
       const real8 eos = s.mcp.den0 + s.mcp.denp * (w.pwk(l) - s.mcp.p0);
-      if (method == 10) {
-        EXPECT_NEAR(w.denwk(l), eos, 1e-9) << k;
-      } else {
-        EXPECT_EQ(w.denwk(l), 990) << method << " " << k;
-        EXPECT_NEAR(w.qwlyr(l), -1e-3 * mob(k) / 6e-9, 1e-15);
+      if (r.iterated)
+        EXPECT_NEAR(w.denwk(l), eos, 1e-9) << r.method << " " << k;
+      else
+        EXPECT_EQ(w.denwk(l), 990) << r.method << " " << k;
+      if (r.shared) {
+        EXPECT_NEAR(w.qwlyr(l), -1e-3 * mob(k) / 6e-9, 1e-15) << r.method << " " << k;
         EXPECT_EQ(w.dqwdpl(l), 0.0);
       }
     }
@@ -199,25 +205,50 @@ TEST(Wellsr, MassFractionLimitWatchesAndShutsIn) {
   }
 }
 
-// A well whose completion layers have no well index stops the routine: the
-// wells after it are not computed.
+// A well of a rate method whose completion layers have no well index stops
+// the routine: the wells after it are not computed. A well driven by its
+// datum or well-head pressure takes no flow instead, and the next well follows.
 TEST(Wellsr, AllZeroMobilitiesStopTheRoutine) {
-  test::WellSetup setup;
-  setup.nwel = 2;
-  auto t = test::make_well_sim(setup);
-  Sim& s = t->s;
-  test::place_well(s, 1, 2, 2, 1, 3, 10, 0);
-  test::place_well(s, 2, 1, 1, 1, 3, 10, 1e-12);
-  s.mcw.qwv(1) = s.mcw.qwv(2) = -1e-3;
-  s.mcw.qwm(2) = 7;
-  s.mcv.itime = 3;
-  wellsr(s);
-  EXPECT_TRUE(s.mcc.errexe);
-  EXPECT_TRUE(s.mcc.ierr(140));
-  EXPECT_EQ(s.mcw.qwm(2), 7);
-  const std::string line = "          Well no.   1 has all zero mobility factors; WELLSR, ITIME =    3\n";
-  EXPECT_EQ(test::owel(s), line);
-  EXPECT_EQ(test::clog(s), line);
+  struct Row {
+    int4 method;
+    bool stops;
+  };
+  for (const Row r : {Row{10, true}, Row{11, true}, Row{13, true}, Row{30, true}, Row{50, true}, Row{20, false},
+                      Row{40, false}}) {
+    SCOPED_TRACE(r.method);
+    test::WellSetup setup;
+    setup.nwel = 2;
+    auto t = test::make_well_sim(setup);
+    Sim& s = t->s;
+    test::place_well(s, 1, 2, 2, 1, 3, r.method, 0);
+    test::place_well(s, 2, 1, 1, 1, 3, 10, 1e-12);
+    if (r.method >= 40) test::set_riser(s, 1, 100, 0.1, 0, 0);
+    s.mcw.qwv(1) = s.mcw.qwv(2) = -1e-3;
+    s.mcw.qwm(1) = 5;
+    s.mcw.qwm(2) = 7;
+    s.mcw.pwkt(1) = s.mcv.p(cell(s, 3)) + 1e5;
+    s.mcw.pwsurs(1) = s.mcv.p(cell(s, 3));
+    s.mcv.itime = 3;
+    for (int4 k = 1; k <= 3; ++k) {
+      const int4 m = s.mcg.cellno(1, 1, k);
+      s.mcw.pwk(layer(s, 2, k)) = s.mcv.p(m);
+      s.mcw.denwk(layer(s, 2, k)) = s.mcv.den(m);
+    }
+    wellsr(s);
+    EXPECT_EQ(s.mcc.errexe, r.stops);
+    EXPECT_EQ(s.mcc.ierr(140), r.stops);
+    const std::string line = "          Well no.   1 has all zero mobility factors; WELLSR, ITIME =    3\n";
+    if (r.stops) {
+      EXPECT_EQ(s.mcw.qwm(2), 7);
+      EXPECT_EQ(test::owel(s), line);
+      EXPECT_EQ(test::clog(s), line);
+    } else {
+      EXPECT_EQ(s.mcw.qwm(1), 0);
+      EXPECT_EQ(layer_sum(s), 0);
+      EXPECT_LT(s.mcw.qwm(2), 0) << "the next well computed";
+      EXPECT_EQ(test::owel(s).find("zero mobility"), std::string::npos);
+    }
+  }
 }
 
 // A producer in two layers of different temperature and mass fraction: the
