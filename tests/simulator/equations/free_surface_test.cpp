@@ -98,6 +98,79 @@ TEST(FreeSurface, InteriorCellFractions) {
   }
 }
 
+// The rules of the top layer, of a cell over or under an inactive cell and
+// of a cell in layer 2 that runs dry. Column 1; layers at 0, 4, 8, 12 m;
+// rho g = 8192 Pa/m; every cell holds mass fraction 0.2 before.
+TEST(FreeSurface, FractionsByTheCellsPlaceInItsColumn) {
+  enum Inactive { kNone, kBelow, kAbove };
+  struct Row {
+    const char* what;
+    int4 layer;
+    Inactive inactive;
+    real8 p, pb;
+    real8 frac, frac_below, c;
+  };
+  const Row rows[] = {
+      // Top cell, 10 to 12 m: water table 1 m above the node over-fills it.
+      {"top, over-full", 4, kNone, 8192, 0, 1.5, 1, 0.2},
+      // Zero pressure at 11 m on the line through (8 m, 3 Pa) and (12 m, -1 Pa).
+      {"top, interpolated", 4, kNone, -1, 3, 0.5, 1, 0.2},
+      // Water table at 9 m: the cell below (6 to 10 m) holds 3 of its 4 m.
+      {"top, drops", 4, kNone, -3, 1, 0, 0.75, 0},
+      // A cell on an inactive one is a half cell from its node, 8 to 10 m.
+      {"inactive below, wet", 3, kBelow, 8192, 0, 0.5, 0, 0.2},
+      {"inactive below, no pressure", 3, kBelow, 0, 0, 0, 0, 0},
+      // A cell under an inactive one reaches to its node at 8 m: table at 7 m.
+      {"inactive above, interpolated", 3, kAbove, -1, 3, 0.5, 1, 0.2},
+      // Table at 5 m, under the cell: no fraction, nothing moves down.
+      {"inactive above, under the cell", 3, kAbove, -3, 1, 0, 1, 0.2},
+      // Table at 4/3 m under the cell of layer 2 (2 to 6 m): the bottom cell
+      // takes its fraction from its own pressure, 0.5 m over its 2 m.
+      {"layer 2, drops to the bottom cell", 2, kNone, -8192, 4096, 0, 0.25, 0},
+  };
+  for (const Row& r : rows) {
+    auto t = make_columns();
+    Sim& s = t->s;
+    s.mcc.solute = true;
+    s.mcv.c.fill(0.2);
+    const int4 m = node(1, r.layer);
+    s.mcb.mfsbc(1) = m;
+    for (int4 k = r.layer + 1; k <= 4; ++k) s.mcv.frac(node(1, k)) = 0;
+    if (r.inactive == kBelow) {
+      s.mcb.ibc(m - 4) = -1;
+      s.mcv.frac(m - 4) = 0;
+    }
+    if (r.inactive == kAbove) s.mcb.ibc(m + 4) = -1;
+    s.mcv.p(m) = r.p;
+    s.mcv.p(m - 4) = r.pb;
+    free_surface_fractions(s);
+    EXPECT_DOUBLE_EQ(s.mcv.frac(m), r.frac) << r.what;
+    EXPECT_DOUBLE_EQ(s.mcv.frac(m - 4), r.frac_below) << r.what;
+    EXPECT_EQ(s.mcv.c(m), r.c) << r.what;
+  }
+}
+
+// With two layers the top cell that runs dry hands the water table to the
+// bottom cell, which takes its fraction from its own pressure.
+TEST(FreeSurface, ATopCellOfTwoLayersDropsToTheBottomRule) {
+  auto t = test::make_tiny_sim({2, 2, 2});
+  Sim& s = t->s;
+  s.mcb.fresur = true;
+  s.mcn.z(1) = 0;
+  s.mcn.z(2) = 4;
+  test::set_face_data(s);
+  s.mcp.gz = 8;
+  s.mcv.den.fill(1024);
+  s.mcv.frac.fill(1);
+  const int4 m = 6;  // column 2, top layer
+  s.mcb.mfsbc(2) = m;
+  s.mcv.p(m) = -8192;
+  s.mcv.p(m - 4) = 4096;
+  free_surface_fractions(s);
+  EXPECT_EQ(s.mcv.frac(m), 0);
+  EXPECT_DOUBLE_EQ(s.mcv.frac(m - 4), 0.25);
+}
+
 TEST(FreeSurface, TheWaterTableDropsIntoTheCellBelow) {
   auto t = make_columns();
   Sim& s = t->s;
@@ -159,6 +232,37 @@ TEST(FreeSurface, AFullCellUnderAFullCellRises) {
   // Above the new free surface the pressure is hydrostatic from it.
   EXPECT_DOUBLE_EQ(s.mcv.p(up + 4), s.mcv.p(up) - 8 * 1000.0 * 4);
   EXPECT_EQ(clog(s), "");
+}
+
+// The cell above is a half cell when it lies in the top layer or under an
+// inactive cell: it reaches from 10 m to its node at 12 m (layer 4) or 8 m
+// (layer 3), and the excess fills it from its lower edge.
+TEST(FreeSurface, ARiseIntoAHalfCellAbove) {
+  struct Row {
+    const char* what;
+    int4 layer;  // of the free-surface cell
+    real8 wt;    // water table after the rise, m
+  };
+  // Half of 40 m^3 into 40 m^3: a = 0.5 of a cell of 4 m counted from the
+  // node below, (z(k) + z(k + 1) + a (z(k + 1) - z(k))) / 2.
+  for (const Row r : {Row{"top layer above", 3, 11}, Row{"inactive two layers up", 2, 7}}) {
+    auto t = make_columns();
+    Sim& s = t->s;
+    const int4 m = node(2, r.layer);
+    const int4 up = m + 4;
+    if (r.layer == 2) s.mcb.ibc(up + 4) = -1;
+    for (int4 k = r.layer + 1; k <= 4; ++k) s.mcv.frac(node(2, k)) = 0;
+    s.mcb.mfsbc(2) = m;
+    s.mcv.frac(m) = 1.5;
+    s.mcp.pv(m) = 40;
+    s.mcp.pv(up) = 40;
+    s.mcv.p(m) = 9000;
+    free_surface_move(s);
+    const real8 zk = s.mcn.z(r.layer);
+    EXPECT_EQ(s.mcv.frac(up), 0.5) << r.what;
+    EXPECT_EQ(s.mcb.mfsbc(2), up) << r.what;
+    EXPECT_DOUBLE_EQ(s.mcv.p(up), 9000 * (r.wt - (zk + 4)) / (r.wt - zk)) << r.what;
+  }
 }
 
 TEST(FreeSurface, AFractionJustAboveOneDoesNotRise) {
