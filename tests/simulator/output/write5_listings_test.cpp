@@ -71,6 +71,43 @@ TEST(DependentVariables, InactiveAndDryCellsPrintBlank) {
   EXPECT_EQ(s.io.memory_text(Unit::Oc), "");
 }
 
+// The value rows of a listing's grid printouts, in the order they were written.
+Lines value_rows(const Lines& lines) {
+  Lines rows;
+  for (const std::string& l : lines)
+    if (l.rfind("  1 ", 0) == 0) rows.push_back(l);
+  return rows;
+}
+
+// One row of three cells: inactive, dry, wet. Only the wet cell shows, in
+// every printout of the pressure, temperature and mass-fraction listings.
+TEST(DependentVariables, InactiveAndDryCellsBlankInEveryStateListing) {
+  auto t = make_tiny_sim(TinyGrid{3, 1, 1});
+  Sim& s = t->s;
+  s.mcb.ibc(1) = -1;
+  prepare(s);
+  auto& mcv = s.mcv;
+  s.mcc.heat = s.mcc.solute = true;
+  for (int4 m = 1; m <= 3; ++m) {
+    mcv.p(m) = 1000.0 * m;
+    s.mg2.hdprnt(m) = 1.5 * m;
+    mcv.t(m) = 10.0 * m;
+    mcv.eh(m) = 1e5 * m;
+    mcv.c(m) = 0.25 * m / 3;
+  }
+  mcv.frac(2) = 0;
+  s.mcc.iprptc = 221;
+  s.mcc.priptc = -1;
+  write5(s);
+  const std::string blank(24, ' ');
+  const Lines pressure = {"  1" + blank + "   3000.", "  1" + blank + "       4.500"};
+  const Lines temperature = {"  1" + blank + "       30.00", "  1" + blank + "  3.0000E+05"};
+  const Lines mass_fraction = {"  1" + blank + "     0.25000"};
+  EXPECT_EQ(value_rows(memory_lines(s, Unit::Op)), pressure);
+  EXPECT_EQ(value_rows(memory_lines(s, Unit::Ot)), temperature);
+  EXPECT_EQ(value_rows(memory_lines(s, Unit::Oc)), mass_fraction);
+}
+
 // Three columns: the free surface in the top cell, in the bottom cell, and a dry column.
 TEST(DependentVariables, HeadAndTheSaturatedFractionOfTheFreeSurfaceCells) {
   auto t = make_tiny_sim(TinyGrid{3, 1, 2});

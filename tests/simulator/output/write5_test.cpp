@@ -138,6 +138,50 @@ TEST_F(Write5, StepNumbersTooWideForTheirFieldsPrintAsterisks) {
   EXPECT_EQ(memory_lines(s, Unit::Clog)[2], "                              *** Output at End of Time Step No. ***** ***");
 }
 
+// An execution error found before the first step is solved leaves no cell of
+// a largest change; a cell index outside the grid must not be read either.
+TEST_F(Write5, ChangeLinesOfACellOutsideTheGridShowCoordinateZero) {
+  struct Row {
+    const char* what;
+    int4 i, j, k;
+  };
+  const Row rows[] = {
+      {"no step solved yet", 0, 0, 0},
+      {"beyond the last node", 4, 3, 3},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    auto t2 = make_tiny_sim();
+    Sim& s2 = t2->s;
+    open_memory_units(s2);
+    s2.mcch.mflbl = "mass";
+    s2.mcc.heat = s2.mcc.solute = true;
+    s2.mcc.errexe = true;
+    s2.mcv.itime = 0;
+    s2.mcv.time = 0;
+    s2.mcv.ipmax = s2.mcv.itmax = s2.mcv.icmax = r.i;
+    s2.mcv.jpmax = s2.mcv.jtmax = s2.mcv.jcmax = r.j;
+    s2.mcv.kpmax = s2.mcv.ktmax = s2.mcv.kcmax = r.k;
+    write5(s2);
+    const Lines log = memory_lines(s2, Unit::Clog);
+    ASSERT_EQ(log.size(), 10u);
+    const std::string origin = "at location (  0.00    ,  0.00    ,  0.00    )(m)";
+    for (std::size_t l = 7; l < 10; ++l) EXPECT_EQ(log[l].substr(67), origin) << log[l];
+  }
+}
+
+// The printed time is the time itself: the relative lift that makes a time
+// meet its print time does not enter what is shown. 1.000005 less a few
+// units in the last place shows 1.00000; lifted, it would show 1.00001.
+TEST_F(Write5, ProgressLineAndStepHeadingShowTheTimeWithoutTheLift) {
+  s.mcc.prislm = -1;
+  s.mcv.time = 1.000005 * (1 - 1e-15);
+  write5(s);
+  EXPECT_EQ(terminal()[1], " Finished time step no.      1; Time ..............................  1.00000      (s)");
+  EXPECT_EQ(memory_lines(s, Unit::Clog)[4],
+            "     Time .......................................................  1.00000      (s)");
+}
+
 // One category's print decision over a series of steps, seen in the file it writes.
 struct DueRow {
   const char* what;

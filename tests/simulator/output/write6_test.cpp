@@ -218,6 +218,29 @@ TEST_F(Write6, APrintTimeThatTheComingStepReachesIsDue) {
   EXPECT_EQ(mcc.timprkd, 150);
 }
 
+// A coming step that ends beyond the print time at its current length is
+// found due too, however far beyond; one that ends short of it is not.
+TEST_F(Write6, APrintTimeThatTheComingStepPassesIsDue) {
+  struct Row {
+    real8 start;
+    bool due;
+  };
+  const Row rows[] = {{89.5, false}, {95, true}, {99.9, true}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.start);
+    auto t2 = make_tiny_sim();
+    Sim& s2 = t2->s;
+    prepare(s2);
+    s2.mcc.prikd = 50;
+    s2.mcc.timprkd = 100;
+    s2.mcv.deltim = 10;
+    s2.mcv.time = r.start;
+    write6(s2);
+    EXPECT_EQ(s2.io.memory_text(Unit::Okd).empty(), !r.due);
+    EXPECT_EQ(s2.mcc.timprkd, r.due ? 150 : 100);
+  }
+}
+
 TEST_F(Write6, DueWhenTheComingStepReachesTheChangeTime) {
   auto& mcc = s.mcc;
   mcc.prikd = -7;  // not a step of the count
