@@ -11,9 +11,10 @@ namespace vorax {
 
 namespace {
 
-// The caption field runs to column 50, but the value starts again at column 47.
-const Format kFmtChangeFile{"(tr5,a45,t47,1pe12.4,tr1,a7,t68,a,3(1pg10.3,a),2a)"};
-const Format kFmtChangeTerminal{"(tr5,a43,1pe12.4,tr1,a7,tr1,a,3(1pg10.3,a),2a)"};
+// For files: the caption field runs to column 50, but the value starts again at column 47.
+const Format kAform{"(tr5,a45,t47,1pe12.4,tr1,a7,t68,a,3(1pg10.3,a),2a)"};
+// For the terminal.
+const Format kAformt{"(tr5,a43,1pe12.4,tr1,a7,tr1,a,3(1pg10.3,a),2a)"};
 constexpr std::string_view kAtLocation = "at location (";
 
 // A node coordinate; 0 for a cell index that no step has set yet.
@@ -59,7 +60,7 @@ void write_change_line(Sim& s, std::ostream& out, Change which, ChangeForm form)
   const real8 z = coordinate(mcn.z, c.k) * f;
   const std::string caption = dotted(s.mcch, c.caption, 45);
   const std::string_view unitl = s.mcch.unitl.trimmed();
-  write(out, form == ChangeForm::File ? kFmtChangeFile : kFmtChangeTerminal, caption, c.value, c.unit, kAtLocation, x,
+  write(out, form == ChangeForm::File ? kAform : kAformt, caption, c.value, c.unit, kAtLocation, x,
         ",", y, ",", z, ")(", unitl, ")");
 }
 
