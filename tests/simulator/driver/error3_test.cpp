@@ -77,6 +77,22 @@ void read_fluxes(Sim& s) {
     a->allocate(12, kMarker);
 }
 
+// Cell 2 turned into a specified mass fraction with its value given.
+void read_mass_fraction(Sim& s) {
+  with_cells(s);
+  s.mcb.ibc(2) = 100;
+  s.mcc.rdscbc = true;
+  s.mg3.ucbc(2) = 0.1;
+}
+
+// Flux cell 4 turned into a solute flux in z.
+void read_solute_fluxes(Sim& s) {
+  read_fluxes(s);
+  s.mcc.rdflxs = true;
+  s.mg3.qsfx.allocate(12, kMarker);
+  s.mcb.ibc(4) = 2;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Checks, Error3Check,
     ::testing::Values(
@@ -136,6 +152,39 @@ INSTANTIATE_TEST_SUITE_P(
                     s.mcb.qsfbc(1) = 5;
                   },
                   {72}},
+        // A mass fraction counts for a pressure cell, and for a mass-fraction
+        // cell, only when solute is simulated.
+        CheckCase{"mass_fraction_counts_for_a_pressure_cell",
+                  [](Sim& s) { read_pressures(s); s.mg3.ucbc(1) = 0.1; }, {}},
+        CheckCase{"mass_fraction_at_a_pressure_cell_without_solute",
+                  [](Sim& s) {
+                    read_pressures(s);
+                    s.mcc.solute = false;
+                    s.mg3.ucbc(1) = 0.1;
+                  },
+                  {161}},
+        CheckCase{"mass_fraction_of_the_mass_fraction_cell", read_mass_fraction, {}},
+        CheckCase{"mass_fraction_of_the_mass_fraction_cell_without_solute",
+                  [](Sim& s) { read_mass_fraction(s); s.mcc.solute = false; }, {161}},
+        CheckCase{"solute_flux_given", [](Sim& s) { read_solute_fluxes(s); s.mg3.qsfx(4) = -kMarker / 2; }, {}},
+        CheckCase{"solute_flux_without_solute",
+                  [](Sim& s) {
+                    read_solute_fluxes(s);
+                    s.mcc.solute = false;
+                    s.mg3.qsfx(4) = 1;
+                  },
+                  {162}},
+        // Rates of an equation that is not simulated do not conflict.
+        CheckCase{"heat_and_solute_rates_at_specified_values_without_transport",
+                  [](Sim& s) {
+                    read_fluxes(s);
+                    s.mcc.heat = s.mcc.solute = false;
+                    s.mg3.qffx(3) = 0;
+                    s.mcb.ibc(3) = 2102120;
+                    s.mcb.qhfbc(1) = 5;
+                    s.mcb.qsfbc(1) = 5;
+                  },
+                  {}},
         CheckCase{"leakage_read_none_given",
                   [](Sim& s) {
                     with_cells(s);
@@ -156,6 +205,23 @@ INSTANTIATE_TEST_SUITE_P(
                     with_cells(s);
                     s.mcc.rdetbc = true;
                     s.mg3.uqetb.allocate(12, -kMarker);
+                  },
+                  {164}},
+        // A negative flux below the marker in magnitude is a value.
+        CheckCase{"evapotranspiration_given",
+                  [](Sim& s) {
+                    with_cells(s);
+                    s.mcc.rdetbc = true;
+                    s.mg3.uqetb.allocate(12, -kMarker);
+                    s.mg3.uqetb(9) = -1e-8;
+                  },
+                  {}},
+        CheckCase{"evapotranspiration_given_elsewhere_only",
+                  [](Sim& s) {
+                    with_cells(s);
+                    s.mcc.rdetbc = true;
+                    s.mg3.uqetb.allocate(12, -kMarker);
+                    s.mg3.uqetb(8) = -1e-8;
                   },
                   {164}},
         CheckCase{"aquifer_influence_read_none_given",

@@ -20,8 +20,8 @@ constexpr const char* kIndexHeading = "                                        B
 // The tiny 3x2x2 grid (z = 0, 5) with its one zone over every node, all
 // codes 0, one well in column (2, 1) completed over layers 1..2 with
 // method 10 and factor 1, and the calculation log in memory.
-std::unique_ptr<test::TestSim> make_checked_model() {
-  auto t = test::make_tiny_sim({3, 2, 2});
+std::unique_ptr<test::TestSim> make_checked_model(test::TinyGrid g = {3, 2, 2}) {
+  auto t = test::make_tiny_sim(g);
   Sim& s = t->s;
   s.mcc.orenpr = 12;
   s.io.open_memory(Unit::Clog, "Clog.test");
@@ -64,6 +64,13 @@ TEST(Error4, CaseTable) {
          s.mg2.hwt.allocate(12, 7.5);
        },
        {}},
+      {"water table above the limit below the top plane only",
+       [](Sim& s) {
+         s.mcc.ichwt = true;
+         s.mg2.hwt.allocate(12, 0.0);
+         for (int4 m = 1; m <= 6; ++m) s.mg2.hwt(m) = 100;
+       },
+       {}},
       {"zone of one x plane", [](Sim& s) { s.mcg.i1z(1) = s.mcg.i2z(1) = 2; }, {64, 63}},
       {"zone of one z plane", [](Sim& s) { s.mcg.k2z(1) = 1; }, {64, 63}},
       {"zone reversed in y", [](Sim& s) { std::swap(s.mcg.j1z(1), s.mcg.j2z(1)); }, {64, 63}},
@@ -82,6 +89,9 @@ TEST(Error4, CaseTable) {
       {"well screen within one layer", [](Sim& s) { s.mcw.lctw(1) = 1; }, {52}},
       {"well screen upside down", [](Sim& s) { s.mcw.lcbw(1) = 2, s.mcw.lctw(1) = 1; }, {52, 55}},
       {"well screen above the grid", [](Sim& s) { s.mcw.lctw(1) = 3; }, {52}},
+      {"well screen below the grid", [](Sim& s) { s.mcw.lcbw(1) = 0; }, {52}},
+      {"well method 50", [](Sim& s) { s.mcw.wqmeth(1) = 50; }, {}},
+      {"well method between the defined ones", [](Sim& s) { s.mcw.wqmeth(1) = 15; }, {53}},
       {"well method beyond 50", [](Sim& s) { s.mcw.wqmeth(1) = 51; }, {53}},
       {"well method negative", [](Sim& s) { s.mcw.wqmeth(1) = -1; }, {53}},
       {"zero end completion factor", [](Sim& s) { s.mg2.wcf(1) = 0; }, {56, 62}},
@@ -128,6 +138,73 @@ TEST(Error4, CaseTable) {
     for (const std::string& l : lines) heading = heading || l == kIndexHeading;
     EXPECT_TRUE(heading) << c.what;
   }
+}
+
+// Completion factors of the second of two wells on a grid of three element
+// layers (nz = 4): entry (w - 1) nz + k belongs to element layer k, entry
+// w nz to no layer. The first well is sound, with 0 in its unused entry.
+TEST(Error4, CompletionFactorsOfTheSecondWell) {
+  struct Case {
+    const char* what;
+    int4 lcbw, lctw;
+    real8 wcf[4];  // element layers 1 to 3, then the unused entry
+    std::set<int4> flags;
+  };
+  const std::vector<Case> cases = {
+      {"all positive", 1, 4, {1, 1, 1, 0}, {}},
+      {"zero below the screen", 2, 4, {0, 1, 1, 0}, {}},
+      {"zero above the screen", 1, 3, {1, 1, 0, 0}, {}},
+      {"zero inside the screen", 1, 4, {1, 0, 1, 0}, {}},
+      {"zero in the lowest interval", 2, 4, {1, 0, 1, 0}, {56}},
+      {"zero in the highest interval", 1, 3, {1, 0, 1, 0}, {56}},
+      {"negative outside the screen", 2, 3, {-1, 1, 1, 0}, {61}},
+      {"unused entry negative", 1, 4, {1, 1, 1, -1}, {}},
+      {"none positive", 1, 4, {0, 0, 0, 1}, {56, 62}},
+  };
+  for (const Case& c : cases) {
+    auto t = make_checked_model({3, 2, 4});
+    Sim& s = t->s;
+    auto& mcw = s.mcw;
+    mcw.nwel = 2;
+    mcw.iw.allocate(2, 2);
+    mcw.iw(1) = 1;
+    mcw.jw.allocate(2, 1);
+    mcw.lcbw.allocate(2, 1);
+    mcw.lcbw(2) = c.lcbw;
+    mcw.lctw.allocate(2, 4);
+    mcw.lctw(2) = c.lctw;
+    mcw.wqmeth.allocate(2, 10);
+    s.mg2.wcf.allocate(8, 1.0);
+    s.mg2.wcf(4) = 0;
+    for (int4 k = 1; k <= 4; ++k) s.mg2.wcf(4 + k) = c.wcf[k - 1];
+    error4(s);
+    EXPECT_EQ(set_flags(s), c.flags) << c.what;
+    EXPECT_EQ(s.mcc.errexi, !c.flags.empty()) << c.what;
+  }
+}
+
+// On a cylindrical grid the well stands on the axis: its y index is not
+// checked, and its cells are those of the only y plane.
+TEST(Error4, CylindricalWellColumn) {
+  for (int4 jw : {1, 0, 5}) {
+    auto t = make_checked_model({3, 1, 2});
+    Sim& s = t->s;
+    s.mcc.cylind = true;
+    s.mcw.iw(1) = 1;
+    s.mcw.jw(1) = jw;
+    error4(s);
+    EXPECT_EQ(set_flags(s), std::set<int4>{}) << jw;
+    EXPECT_FALSE(s.mcc.errexi) << jw;
+  }
+  auto t = make_checked_model({3, 1, 2});
+  Sim& s = t->s;
+  s.mcc.cylind = true;
+  s.mcw.iw(1) = 1;
+  s.mcw.jw(1) = 5;
+  s.mcg.i1z(1) = 2;               // the well's column lies outside the zone
+  s.mcb.ibc(1) = s.mcb.ibc(4) = -1;  // and is inactive
+  error4(s);
+  EXPECT_EQ(set_flags(s), (std::set<int4>{54, 55}));
 }
 
 // A well completed only in inactive cells; the zone leaves them out so that
