@@ -153,20 +153,27 @@ void wbbal(Sim& s) {
     // The riser at the final rate: up to the well head, or down to the datum.
     if (!mcw.wrcalc || none) continue;
     mcw.c00 = solute ? mcw.cwkt(i) : s.mcp.w0;
-    const bool failed_before = mcc.errexe;
+    // An execution error of an earlier well must not hide a failed
+    // integration: the well would take the end values of another riser.
+    auto integrated = [&](int4 idir) {
+      const bool failed_before = mcc.errexe;
+      mcc.errexe = false;
+      welris(s, i, idir, -mcw.qwm(i));
+      const bool failed = mcc.errexe;
+      mcc.errexe = failed_before || failed;
+      return !failed;
+    };
     if (!injection) {
       mcw.p00 = mcw.pwkt(i);
       mcw.t00 = heat ? mcw.twkt(i) : s.mcp.t0h;
-      welris(s, i, 1, -mcw.qwm(i));
-      if (mcc.errexe && !failed_before) continue;
+      if (!integrated(1)) continue;
       mcw.pwsur(i) = mcw.pwrend;
       mcw.ehwsur(i) = mcw.ehwend;
       mcw.twsur(i) = mcw.twrend;
     } else {
       mcw.p00 = mcw.pwsur(i);
       mcw.t00 = heat ? mcw.twsur(i) : s.mcp.t0h;
-      welris(s, i, -1, -mcw.qwm(i));
-      if (mcc.errexe && !failed_before) continue;
+      if (!integrated(-1)) continue;
       mcw.pwkt(i) = mcw.pwrend;
       mcw.ehwkt(i) = mcw.ehwend;
       mcw.twkt(i) = mcw.twrend;

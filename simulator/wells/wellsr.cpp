@@ -114,7 +114,7 @@ class WellComputation {
   void shut_in();
   bool fail_riser_count();
   void fail(int4 flag, std::string_view text);
-  void riser(int4 idir, real8 w, bool production_head);
+  bool riser(int4 idir, real8 w, bool production_head);
 
   Sim& s_;
   Array1<real8>& mob_;
@@ -343,9 +343,18 @@ At WellComputation::density_pass() {
   return At::Store;
 }
 
-void WellComputation::riser(int4 idir, real8 w, bool production_head) {
+// False when the integration failed. An execution error met before (by an
+// earlier well) must not hide it: the well would go on with the end values
+// of another riser.
+bool WellComputation::riser(int4 idir, real8 w, bool production_head) {
+  auto& mcc = s_.mcc;
+  const bool failed_before = mcc.errexe;
+  mcc.errexe = false;
   welris(s_, i_, idir, w);
+  const bool failed = mcc.errexe;
+  mcc.errexe = failed_before || failed;
   riser_iteration_rows(s_, i_, npass_, nriser_, w, production_head);
+  return !failed;
 }
 
 // Inlet temperature and mass fraction of a riser in runs without heat or solute.
@@ -365,9 +374,7 @@ At WellComputation::surface_iteration() {
     mcw.t00 = riser_temperature(s_, mcw.twsur(i_));
     mcw.c00 = riser_fraction(s_, mcw.cwkt(i_));
     w = -fluid_density(s_.mcp, ps, mcw.t00, mcw.c00) * rspec_;
-    const bool failed_before = s_.mcc.errexe;
-    riser(-1, w, false);
-    if (s_.mcc.errexe && !failed_before) return At::Unstored;
+    if (!riser(-1, w, false)) return At::Unstored;
     if (riser_settled(mcw, pd_ - mcw.pwrend, pd_)) break;
     nriser_ += 1;
     if (fail_riser_count()) return At::Unstored;
@@ -398,9 +405,7 @@ At WellComputation::production_riser() {
   mcw.p00 = pd_;
   mcw.t00 = riser_temperature(s_, td_);
   mcw.c00 = riser_fraction(s_, cd_);
-  const bool failed_before = s_.mcc.errexe;
-  riser(1, w, true);
-  if (s_.mcc.errexe && !failed_before) return At::Unstored;
+  if (!riser(1, w, true)) return At::Unstored;
   head_ = mcw.pwrend;
   have_head_ = true;
   if (mcw.pwsurs(i_) >= mcw.pwrend && !switched_) {
@@ -425,15 +430,13 @@ At WellComputation::head_pressure_riser() {
   if (dir_ == Dir::Injection) w = b_.s0;
   if (dir_ == Dir::Production) w = b_.s;
   if (dir_ == Dir::None || std::abs(w) < kNoRate) return At::Store;
-  const bool failed_before = s_.mcc.errexe;
   head_ = mcw.pwsurs(i_);
   have_head_ = true;
   if (dir_ == Dir::Injection) {
     mcw.p00 = mcw.pwsurs(i_);
     mcw.t00 = riser_temperature(s_, mcw.twsur(i_));
     mcw.c00 = riser_fraction(s_, mcw.cwkt(i_));
-    riser(-1, w, false);
-    if (s_.mcc.errexe && !failed_before) return At::Unstored;
+    if (!riser(-1, w, false)) return At::Unstored;
     const real8 miss = mcw.pwrend - pd_;
     if (s_.mcc.heat) td_ = mcw.twrend;
     if (riser_settled(mcw, miss, pd_)) {
@@ -451,8 +454,7 @@ At WellComputation::head_pressure_riser() {
   mcw.p00 = pd_;
   mcw.t00 = riser_temperature(s_, td_);
   mcw.c00 = riser_fraction(s_, cd_);
-  riser(1, w, false);
-  if (s_.mcc.errexe && !failed_before) return At::Unstored;
+  if (!riser(1, w, false)) return At::Unstored;
   const real8 miss = mcw.pwrend - mcw.pwsurs(i_);
   if (riser_settled(mcw, miss, mcw.pwsurs(i_))) return At::Store;
   nriser_ += 1;

@@ -200,6 +200,60 @@ TEST(Wbbal, ProducerRiserGivesTheWellHead) {
   EXPECT_LT(head, s.mcw.pwkt(1) - 1000 * 9.80665 * 100);
 }
 
+// A riser whose integration fails after an earlier well has already ended
+// the run (here by its down-bore flow): the well keeps its well-head values
+// instead of taking the end values left by another integration.
+TEST(Wbbal, FailedRiserAfterAnEarlierFaultKeepsItsWellHead) {
+  test::WellSetup setup;
+  setup.heat = true;
+  setup.nwel = 2;
+  auto t = test::make_well_sim(setup);
+  Sim& s = t->s;
+  auto& w = s.mcw;
+  test::place_well(s, 1, 2, 2, 1, 3, 10, 1e-12);
+  test::place_well(s, 2, 1, 1, 1, 3, 40, 1e-12);
+  const real8 q[2][3] = {{2e-4, 0, -6e-4}, {-1e-7, -1e-7, -1e-7}};
+  const int4 column[2] = {2, 1};
+  for (int4 i = 1; i <= 2; ++i) {
+    real8 sum = 0;
+    for (int4 k = 1; k <= 3; ++k) {
+      const int4 l = layer(s, i, k);
+      const int4 m = s.mcg.cellno(column[i - 1], column[i - 1], k);
+      w.qwlyr(l) = q[i - 1][k - 1];
+      w.pwk(l) = s.mcv.p(m) + 1e6;
+      w.denwk(l) = s.mcv.den(m);
+      w.twk(l) = s.mcv.t(m);
+      w.qflyr(l) = s.mcv.den(m) * q[i - 1][k - 1];
+      sum += w.qflyr(l);
+    }
+    w.qwm(i) = sum;
+  }
+  // A riser held at the ground's temperature by a strong coupling: a stiff
+  // profile that the smallest step of 1 m cannot follow to 1e-10.
+  test::set_riser(s, 2, 100, 0.1, 0, 0);
+  w.htcwr(2) = 1e4;
+  w.kthwr(2) = 1e3;
+  w.kthawr(2) = 1e3;
+  w.dthawr(2) = 1e-6;
+  w.wbod(2) = 0.2;
+  w.tabwr(2) = 60;
+  w.tatwr(2) = 10;
+  s.mcv.time = 1e5;
+  w.dzmin = 1;
+  w.epswr = 1e-10;
+  w.pwsur(2) = 123;
+  w.twsur(2) = 45;
+  w.pwrend = 777;
+  w.twrend = 77;
+  s.mcv.itime = 5;
+  wbbal(s);
+  EXPECT_TRUE(s.mcc.ierr(142));
+  EXPECT_TRUE(s.mcc.errexe);
+  EXPECT_NE(test::owel(s).find("Minimum DZ Without Reaching Desired Accuracy"), std::string::npos) << test::owel(s);
+  EXPECT_EQ(w.pwsur(2), 123);
+  EXPECT_EQ(w.twsur(2), 45);
+}
+
 TEST(Wbbal, InactiveWellIsLeftAlone) {
   const real8 q[3] = {-1e-4, -2e-4, -3e-4};
   auto t = make(0, q);

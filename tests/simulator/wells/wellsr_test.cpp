@@ -438,6 +438,54 @@ TEST(Wellsr, IterationsAreBounded) {
   }
 }
 
+// A riser integration that fails after an earlier well has already failed
+// (on density): the riser well is left unstored, not settled on the end
+// values another integration left behind.
+TEST(Wellsr, FailedRiserAfterAnEarlierFaultLeavesTheWellUnstored) {
+  test::WellSetup setup;
+  setup.heat = true;
+  setup.nwel = 2;
+  auto t = test::make_well_sim(setup);
+  Sim& s = t->s;
+  auto& w = s.mcw;
+  test::place_well(s, 1, 2, 2, 1, 3, 10, 1e-12);
+  test::place_well(s, 2, 1, 1, 1, 3, 40, 1e-12);
+  for (int4 m = 1; m <= s.mcg.nxyz; ++m) s.mcv.p(m) += 2e6;
+  for (int4 i = 1; i <= 2; ++i)
+    for (int4 k = 1; k <= 3; ++k) {
+      const int4 m = s.mcg.cellno(3 - i, 3 - i, k);
+      w.pwk(layer(s, i, k)) = s.mcv.p(m);
+      w.denwk(layer(s, i, k)) = i == 1 ? 900 : s.mcv.den(m);
+      w.twk(layer(s, i, k)) = s.mcv.t(m);
+    }
+  w.qwv(1) = -1e-3;
+  w.mxitqw = 2;
+  // A riser held at the ground's temperature by a strong coupling: a stiff
+  // profile that the smallest step of 1 m cannot follow to 1e-10.
+  test::set_riser(s, 2, 100, 0.1, 0, 0);
+  w.htcwr(2) = 1e4;
+  w.kthwr(2) = 1e3;
+  w.kthawr(2) = 1e3;
+  w.dthawr(2) = 1e-6;
+  w.wbod(2) = 0.2;
+  w.tabwr(2) = 60;
+  w.tatwr(2) = 10;
+  s.mcv.time = 1e5;
+  w.dzmin = 1;
+  w.epswr = 1e-10;
+  w.pwsurs(2) = 5e5;
+  w.pwkt(2) = s.mcv.p(s.mcg.cellno(1, 1, 3)) - 1e4;
+  w.qwm(2) = 7;
+  // What a riser that reached the well head would have left.
+  w.pwrend = 5e5;
+  s.mcv.itime = 2;
+  wellsr(s);
+  EXPECT_TRUE(s.mcc.ierr(147));
+  EXPECT_TRUE(s.mcc.errexe);
+  EXPECT_NE(test::owel(s).find("Minimum DZ Without Reaching Desired Accuracy"), std::string::npos) << test::owel(s);
+  EXPECT_EQ(w.qwm(2), 7);
+}
+
 TEST(Wellsr, IterationRowsAfterEveryRiserIntegration) {
   auto t = make_riser_well(40, 0, 5e5);
   Sim& s = t->s;
