@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,57 @@ TEST(Closef, NormalEndWritesTheBannerClosesTheFilesAndFreesTheArrays) {
   EXPECT_FALSE(s.mcb.czhcbc.allocated());
   EXPECT_FALSE(s.mcg.zmask.allocated());
   EXPECT_EQ(r.out.str(), "");
+}
+
+// The arrays the readers allocated are freed in nine numbered groups: the grid,
+// each class in the file's order, the zone map labels, the zone tables. An
+// array of a group gone before the end names that group.
+TEST(Closef, EveryGroupTheReadersAllocatedIsReleasedUnderItsOwnNumber) {
+  struct Row {
+    const char* name;
+    std::function<void(State&)> drop;
+    int number;
+  };
+  const Row rows[] = {
+      {"node_codes", [](State& s) { s.mcb.ibc.deallocate(); }, 1},
+      {"radii", [](State& s) { s.mcn.rm.deallocate(); }, 1},
+      {"specified_value", [](State& s) { s.mcb.ccssb.deallocate(); }, 2},
+      {"specified_flux", [](State& s) { s.mcb.qsfbc.deallocate(); }, 3},
+      {"leakage", [](State& s) { s.mcb.cchlb.deallocate(); }, 4},
+      {"evapotranspiration", [](State& s) { s.mcb.metbc.deallocate(); }, 5},
+      {"aquifer_influence", [](State& s) { s.mcb.ccfvaif.deallocate(); }, 6},
+      {"heat_conduction", [](State& s) { s.mcb.cchhcb.deallocate(); }, 7},
+      {"zone_labels", [](State& s) { s.mcch.czmask.deallocate(); }, 8},
+      {"zone_totals", [](State& s) { s.mcb.czhcbc.deallocate(); }, 9},
+  };
+  auto f = testing::grid_fixture(2, 1, 1);
+  for (vorax::BcnfrClass c : vorax::kBcnfrClassOrder) testing::add_class(f, c, {1});
+  // The headers and an empty zone list, read as the driver reads them.
+  const auto read_inputs = [&f](MemoryRun& r) {
+    r.open_inputs("Title\nSecond\n1 1 1 1 1 1\nEND\n", testing::bcnfr_bytes(f));
+    read1(*r.s);
+    read2(*r.s);
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    MemoryRun r;
+    read_inputs(r);
+    row.drop(*r.s);
+    try {
+      closef(*r.s);
+      ADD_FAILURE() << "no stop";
+    } catch (const vorax::ProgramStop& stop) {
+      EXPECT_EQ(stop.lines(),
+                (std::vector<std::string>{" Array deallocation failed: closef, number " + std::to_string(row.number)}));
+    }
+  }
+  // Nothing dropped: every group goes.
+  MemoryRun r;
+  read_inputs(r);
+  closef(*r.s);
+  EXPECT_FALSE(r.s->mcb.msbc.allocated());
+  EXPECT_FALSE(r.s->mcb.cchhcb.allocated());
+  EXPECT_FALSE(r.s->mcb.mzmask.allocated());
 }
 
 TEST(Closef, ReleasingAGroupThatIsNotAllocatedStopsWithItsNumber) {
