@@ -205,7 +205,6 @@ TEST(Wbbal, ProducerRiserGivesTheWellHead) {
 // instead of taking the end values left by another integration.
 TEST(Wbbal, FailedRiserAfterAnEarlierFaultKeepsItsWellHead) {
   test::WellSetup setup;
-  setup.heat = true;
   setup.nwel = 2;
   auto t = test::make_well_sim(setup);
   Sim& s = t->s;
@@ -228,19 +227,11 @@ TEST(Wbbal, FailedRiserAfterAnEarlierFaultKeepsItsWellHead) {
     }
     w.qwm(i) = sum;
   }
-  // A riser held at the ground's temperature by a strong coupling: a stiff
-  // profile that the smallest step of 1 m cannot follow to 1e-10.
+  // A riser whose integration fails on its first step: no step may be
+  // shorter than the riser, and none can meet a negative accuracy.
   test::set_riser(s, 2, 100, 0.1, 0, 0);
-  w.htcwr(2) = 1e4;
-  w.kthwr(2) = 1e3;
-  w.kthawr(2) = 1e3;
-  w.dthawr(2) = 1e-6;
-  w.wbod(2) = 0.2;
-  w.tabwr(2) = 60;
-  w.tatwr(2) = 10;
-  s.mcv.time = 1e5;
-  w.dzmin = 1;
-  w.epswr = 1e-10;
+  w.dzmin = 100;
+  w.epswr = -1;
   w.pwsur(2) = 123;
   w.twsur(2) = 45;
   w.pwrend = 777;

@@ -443,7 +443,6 @@ TEST(Wellsr, IterationsAreBounded) {
 // values another integration left behind.
 TEST(Wellsr, FailedRiserAfterAnEarlierFaultLeavesTheWellUnstored) {
   test::WellSetup setup;
-  setup.heat = true;
   setup.nwel = 2;
   auto t = test::make_well_sim(setup);
   Sim& s = t->s;
@@ -460,19 +459,11 @@ TEST(Wellsr, FailedRiserAfterAnEarlierFaultLeavesTheWellUnstored) {
     }
   w.qwv(1) = -1e-3;
   w.mxitqw = 2;
-  // A riser held at the ground's temperature by a strong coupling: a stiff
-  // profile that the smallest step of 1 m cannot follow to 1e-10.
+  // A riser whose integration fails on its first step: no step may be
+  // shorter than the riser, and none can meet a negative accuracy.
   test::set_riser(s, 2, 100, 0.1, 0, 0);
-  w.htcwr(2) = 1e4;
-  w.kthwr(2) = 1e3;
-  w.kthawr(2) = 1e3;
-  w.dthawr(2) = 1e-6;
-  w.wbod(2) = 0.2;
-  w.tabwr(2) = 60;
-  w.tatwr(2) = 10;
-  s.mcv.time = 1e5;
-  w.dzmin = 1;
-  w.epswr = 1e-10;
+  w.dzmin = 100;
+  w.epswr = -1;
   w.pwsurs(2) = 5e5;
   w.pwkt(2) = s.mcv.p(s.mcg.cellno(1, 1, 3)) - 1e4;
   w.qwm(2) = 7;
