@@ -80,8 +80,13 @@ struct ThreeTests {
   Test fluid, heat, solute;
 };
 constexpr ThreeTests kValueTests{{{1, 1}, '1', '1'}, {{4, 4}, '1', '1'}, {{7, 7}, '1', '1'}};
-// A "5" in the flow group is flux and leakage: it counts as flux.
+// A "5" in the flow group is flux and leakage: it counts as flux, and as
+// leakage below, since the run lists such a cell among both.
 constexpr ThreeTests kFluxTests{{kFlow, '2', '5'}, {kHeat, '2', '2'}, {kSolute, '2', '2'}};
+// Leakage, evapotranspiration, aquifer influence: their digit in the flow group.
+constexpr Test kLeakageTest{kFlow, '3', '5'};
+constexpr Test kEvapotranspirationTest{kFlow, '7', '7'};
+constexpr Test kAquiferInfluenceTest{kFlow, '4', '4'};
 
 // The unit texts of the value lines.
 struct UnitTexts {
@@ -157,15 +162,15 @@ class Block {
                     kHeatFlow, kSoluteFlow);
         break;
       case kTypeLeakage:
-        one_flag(z, kLeakageTitle, '3', kFlagLeakage,
+        one_flag(z, kLeakageTitle, kLeakageTest, kFlagLeakage,
                  {b.tzflbc, b.tzhlbc, b.tzslbc, b.czflbc, b.czfvlb, b.czhlbc, b.czslbc});
         break;
       case kTypeEvapotranspiration:
-        one_flag(z, kEvapotranspirationTitle, '7', kFlagEvapotranspiration,
+        one_flag(z, kEvapotranspirationTitle, kEvapotranspirationTest, kFlagEvapotranspiration,
                  {b.tzfetb, b.tzhetb, b.tzsetb, b.czfetb, b.czfveb, b.czhetb, b.czsetb});
         break;
       case kTypeAquiferInfluence:
-        one_flag(z, kAquiferInfluenceTitle, '4', kFlagAquiferInfluence,
+        one_flag(z, kAquiferInfluenceTitle, kAquiferInfluenceTest, kFlagAquiferInfluence,
                  {b.tzfaif, b.tzhaif, b.tzsaif, b.czfaif, b.czfvaif, b.czhaif, b.czsaif});
         break;
       case kTypeHeatConduction:
@@ -199,12 +204,12 @@ class Block {
     return true;
   }
 
-  // Leakage, evapotranspiration, aquifer influence: the type's digit in the flow group.
-  void one_flag(int4 z, std::string_view title, char digit, int4 flag, const Totals& t) {
+  // Leakage, evapotranspiration, aquifer influence: one test of the flow group.
+  void one_flag(int4 z, std::string_view title, const Test& test, int4 flag, const Totals& t) {
     const bool heat = s_.mcc.heat;
     const bool solute = s_.mcc.solute;
     write(out_, kFmtHeading, title, kAtEnd);
-    if (!opening(z, ZoneCodes(s_, z).any(kFlow, digit), flag)) return;
+    if (!opening(z, ZoneCodes(s_, z).any(test), flag)) return;
     value(kFluidFlow, t.fluid(z), u_.mass_rate);
     if (heat) value(kAdvectiveHeat, t.heat(z), u_.heat_rate);
     if (solute) value(kAdvectiveSolute, t.solute(z), u_.mass_rate);

@@ -159,6 +159,10 @@ const LabelCase kLabels[] = {
       "Total fluid volumetric flow|5|(m^3)", "Total associated advective solute flow|7|(kg)"},
      0},
     {"leakage_digit_in_the_solute_group", 3, {300}, true, true, kNone, 142},
+    // A "5" is flux and leakage at once: the run lists the cell among its leakage cells.
+    {"leakage_with_flux_five", 3, {500000000}, true, true, kAdvective, 0},
+    {"leakage_with_flux_five_in_position_three", 3, {5000000}, true, true, kAdvective, 0},
+    {"leakage_five_in_the_heat_group", 3, {500000}, true, true, kNone, 142},
     {"evapotranspiration", 7, {700000000}, true, true, kAdvective, 0},
     {"evapotranspiration_in_the_solute_group", 7, {7}, true, true, kNone, 143},
     {"aquifer_influence", 4, {400000000}, true, true, kAdvective, 0},
