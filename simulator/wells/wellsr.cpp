@@ -542,8 +542,7 @@ bool WellComputation::compute(int4 i) {
         if (s_.mcc.solute) mcw.cwk(l) = mcv.c(m);
       }
     }
-    // A well driven by a pressure needs no mobility: without any it takes no flow.
-    if (rate_method(code) && !(mobility_ > 0)) {
+    if (!(mobility_ > 0)) {
       for (Unit u : {Unit::Owel, Unit::Clog})
         write(s_.io[u], kFmtUnitWords, kWellNo, i, kNoMobility1, kNoMobility2, mcv.itime);
       flag_execution_error(s_.mcc, kFlagNoMobility);

@@ -205,49 +205,30 @@ TEST(Wellsr, MassFractionLimitWatchesAndShutsIn) {
   }
 }
 
-// A well of a rate method whose completion layers have no well index stops
-// the routine: the wells after it are not computed. A well driven by its
-// datum or well-head pressure takes no flow instead, and the next well follows.
+// A well whose completion layers have no well index stops the routine,
+// whatever drives it: the wells after it are not computed.
 TEST(Wellsr, AllZeroMobilitiesStopTheRoutine) {
-  struct Row {
-    int4 method;
-    bool stops;
-  };
-  for (const Row r : {Row{10, true}, Row{11, true}, Row{13, true}, Row{30, true}, Row{50, true}, Row{20, false},
-                      Row{40, false}}) {
-    SCOPED_TRACE(r.method);
+  for (const int4 method : {10, 11, 13, 20, 30, 40, 50}) {
+    SCOPED_TRACE(method);
     test::WellSetup setup;
     setup.nwel = 2;
     auto t = test::make_well_sim(setup);
     Sim& s = t->s;
-    test::place_well(s, 1, 2, 2, 1, 3, r.method, 0);
+    test::place_well(s, 1, 2, 2, 1, 3, method, 0);
     test::place_well(s, 2, 1, 1, 1, 3, 10, 1e-12);
-    if (r.method >= 40) test::set_riser(s, 1, 100, 0.1, 0, 0);
+    if (method >= 40) test::set_riser(s, 1, 100, 0.1, 0, 0);
     s.mcw.qwv(1) = s.mcw.qwv(2) = -1e-3;
-    s.mcw.qwm(1) = 5;
     s.mcw.qwm(2) = 7;
     s.mcw.pwkt(1) = s.mcv.p(cell(s, 3)) + 1e5;
     s.mcw.pwsurs(1) = s.mcv.p(cell(s, 3));
     s.mcv.itime = 3;
-    for (int4 k = 1; k <= 3; ++k) {
-      const int4 m = s.mcg.cellno(1, 1, k);
-      s.mcw.pwk(layer(s, 2, k)) = s.mcv.p(m);
-      s.mcw.denwk(layer(s, 2, k)) = s.mcv.den(m);
-    }
     wellsr(s);
-    EXPECT_EQ(s.mcc.errexe, r.stops);
-    EXPECT_EQ(s.mcc.ierr(140), r.stops);
+    EXPECT_TRUE(s.mcc.errexe);
+    EXPECT_TRUE(s.mcc.ierr(140));
+    EXPECT_EQ(s.mcw.qwm(2), 7);
     const std::string line = "          Well no.   1 has all zero mobility factors; WELLSR, ITIME =    3\n";
-    if (r.stops) {
-      EXPECT_EQ(s.mcw.qwm(2), 7);
-      EXPECT_EQ(test::owel(s), line);
-      EXPECT_EQ(test::clog(s), line);
-    } else {
-      EXPECT_EQ(s.mcw.qwm(1), 0);
-      EXPECT_EQ(layer_sum(s), 0);
-      EXPECT_LT(s.mcw.qwm(2), 0) << "the next well computed";
-      EXPECT_EQ(test::owel(s).find("zero mobility"), std::string::npos);
-    }
+    EXPECT_EQ(test::owel(s), line);
+    EXPECT_EQ(test::clog(s), line);
   }
 }
 
