@@ -18,7 +18,6 @@ constexpr real8 kSmoothWall = 1.25e-5;
 real8 bore_conductance(Sim& s, real8 flow, real8 p, real8 t, real8 c, real8 rho, real8 dz) {
   const real8 r = s.mcn.x(1);
   const real8 mu = viscos(s, p, t, c);
-  if (s.mcc.errexe) return 0;
   // Laminar limit rho pi r^4 / (8 mu dz); it also stands for a section without flow.
   const real8 laminar = rho * kPi * std::pow(r, 4) / (8 * mu * dz);
   const real8 v = std::abs(flow) / (kPi * r * r * rho);

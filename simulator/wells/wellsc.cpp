@@ -177,12 +177,18 @@ bool AxisWell::head_pressure_datum(real8& pd) {
   }
 }
 
-// One riser integration (idir 0: the iterations have run out); false after a failure.
+// One riser integration (idir 0: the iterations have run out); false after a
+// failure. An execution error met earlier in the step must not hide one: the
+// well would go on with the end values of a failed integration.
 bool AxisWell::riser(int4 idir, real8 w, int4 nriser, bool production_head) {
-  const bool failed_before = s_.mcc.errexe;
   if (idir != 0) {
+    auto& mcc = s_.mcc;
+    const bool failed_before = mcc.errexe;
+    mcc.errexe = false;
     welris(s_, i_, idir, w);
-    if (!s_.mcc.errexe || failed_before) {
+    const bool failed = mcc.errexe;
+    mcc.errexe = failed_before || failed;
+    if (!failed) {
       // No density iteration here: every integration is of the first pass.
       riser_iteration_rows(s_, i_, 1, nriser, w, production_head);
       return true;
@@ -223,7 +229,6 @@ void AxisWell::bore_conductances() {
     mcw.tfw(k) = bore_conductance(s_, up, 0.5 * (mcw.pwk(a) + mcw.pwk(b)), 0.5 * (mcw.twk(a) + mcw.twk(b)),
                                   0.5 * (mcw.cwk(a) + mcw.cwk(b)), 0.5 * (mcw.denwk(a) + mcw.denwk(b)),
                                   z(k + 1) - z(k));
-    if (s_.mcc.errexe) return;
   }
 }
 
@@ -242,7 +247,6 @@ Outcome AxisWell::compute_once() {
   rate_ = rate_code ? mcw.qwv(i_) : 0;
   ptop_ = mcw.pwk(layer(kt_));
   real8 pd = ptop_;
-  const bool failed_before = mcc.errexe;
   if (!datum(pd)) return Outcome::Unstored;
   if (held_ && code_ != 30 && code_ != 50) {
     // The way the well flowed last, or from the pressures when it stood.
@@ -308,10 +312,7 @@ Outcome AxisWell::compute_once() {
   if (reversed) shut_in_well(s_, i_, shut_);
 
   for (int4 k = 1; k <= s_.mcg.nz; ++k) mcw.tfw(k) = 0;
-  if (!shared_by_mobility(code_)) {
-    bore_conductances();
-    if (mcc.errexe && !failed_before) return Outcome::Stop;
-  }
+  if (!shared_by_mobility(code_)) bore_conductances();
 
   // Store. A held well's rate comes from the flow solve (wbcflo); until then
   // it keeps the last one.

@@ -149,5 +149,47 @@ TEST(WellscRoutine, PoorProfileIsAWarning) {
       << test::owel(s);
 }
 
+// A riser integration that fails after an earlier fault of the step is
+// still seen: the well is not iterated on from the failed integration's end
+// values.
+TEST(WellscRoutine, FailedRiserAfterAnEarlierFaultIsReported) {
+  auto t = make(40, 0);
+  Sim& s = t->s;
+  // No step may be shorter than the riser, and none can meet a negative accuracy.
+  test::set_riser(s, 1, 100, 0.1, 0, 0);
+  s.mcw.dzmin = 100;
+  s.mcw.epswr = -1;
+  s.mcw.pwsurs(1) = 1e5;
+  producing_layers(s, -1e-3);
+  s.mcc.errexe = true;
+  wellsc(s);
+  EXPECT_TRUE(s.mcc.errexe);
+  EXPECT_TRUE(s.mcc.ierr(146));
+  // The failed integration ends the well's riser passes at once.
+  const std::string owel = test::owel(s);
+  const std::string failed = "Reached Minimum DZ Without Reaching Desired Accuracy";
+  ASSERT_NE(owel.find(failed), std::string::npos) << owel;
+  EXPECT_EQ(owel.find(failed, owel.find(failed) + 1), std::string::npos) << owel;
+  EXPECT_NE(owel.find("riser calculation failed in WELLSC,"), std::string::npos) << owel;
+}
+
+// An execution error met earlier in the step leaves the bore's conductances
+// what they are without it: the layers stay joined for the rest of the step.
+TEST(WellscRoutine, BoreConductancesDoNotDependOnAnEarlierFault) {
+  real8 tfw[2][2] = {};
+  for (const bool earlier : {false, true}) {
+    auto t = make(10, -1e-3);
+    Sim& s = t->s;
+    producing_layers(s, -1e-3);
+    s.mcc.errexe = earlier;
+    wellsc(s);
+    for (int4 k = 1; k <= 2; ++k) tfw[earlier][k - 1] = s.mcw.tfw(k);
+  }
+  for (int4 k = 0; k < 2; ++k) {
+    EXPECT_GT(tfw[0][k], 0);
+    EXPECT_EQ(tfw[1][k], tfw[0][k]);
+  }
+}
+
 }  // namespace
 }  // namespace vorax
