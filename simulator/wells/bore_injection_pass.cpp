@@ -1,10 +1,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "common/format/format.h"
-#include "simulator/driver/errors.h"
 #include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
 #include "simulator/equations/fluid_properties.h"
 #include "simulator/wells/wells.h"
 
@@ -12,25 +9,14 @@ namespace vorax {
 
 namespace {
 
-constexpr int4 kFlagTemperature = 129;
 // Flow up the bore beyond this share of the datum rate (single-precision 0.01).
 constexpr real8 kUpBoreShare = 0.009999999776482582;
 // A bore flow below this share of the datum rate carries no mixture of its
 // own: what is left of it is taken as the fluid of the level above.
 constexpr real8 kEmptyShare = 1e-10;
 
-const Format kFmtUpBore{"(10X,A,I4,A,I2,A,I2,A,I4,/,15X,A,1P,G10.2)"};
-constexpr std::string_view kUpBoreWellsr = "Injection Well No. ";
-constexpr std::string_view kUpBoreWbbal = "Injection well no. ";
-constexpr std::string_view kUpBoreText = " has up bore flow from level ";
-constexpr std::string_view kTo = " to ";
-constexpr std::string_view kTimePlane = "; Time plane N =";
-constexpr std::string_view kRateWellsr = " Mass flow rate =";
-constexpr std::string_view kRateWbbal = " Flow rate =";
-const Format kFmtTemperatureFailure{"(10X,2A,I4)"};
-constexpr std::string_view kTemperatureWellsr = "TOFEP interpolation error in WELLSR, ";
-constexpr std::string_view kTemperatureWellsc = "TOFEP interpolation error in WELLSC";
-constexpr std::string_view kTemperatureWbbal = "TOFEP interpolation error in WBBAL";
+constexpr BoreFlowWords kUpBore{"Injection Well No. ", "Injection well no. ", " has up bore flow from level ",
+                                " Mass flow rate ="};
 constexpr std::string_view kInjectionWell = "Injection well no. ";
 
 }  // namespace
@@ -44,13 +30,8 @@ bool bore_injection_pass(Sim& s, BorePass& b, BoreCaller caller) {
   const auto& mcg = s.mcg;
   const bool heat = s.mcc.heat;
   const bool solute = s.mcc.solute;
-  // The well model writes its messages as the Cartesian one does; only the
-  // Cartesian model iterates on the bore densities.
-  const bool wellsr = caller != BoreCaller::Wbbal;
+  // Only the Cartesian well model iterates on the bore densities.
   const bool own_densities = caller == BoreCaller::Wellsr;
-  const std::string_view temperature_text = caller == BoreCaller::Wellsr   ? kTemperatureWellsr
-                                            : caller == BoreCaller::Wellsc ? kTemperatureWellsc
-                                                                           : kTemperatureWbbal;
   const int4 w = b.well;
   const int4 base = (w - 1) * mcg.nz;
   const int4 kb = mcw.lcbw(w);
@@ -58,8 +39,7 @@ bool bore_injection_pass(Sim& s, BorePass& b, BoreCaller caller) {
   const real8 reference = std::abs(b.s0);
 
   auto fail = [&]() {
-    write(s.io[Unit::Clog], kFmtTemperatureFailure, temperature_text, kInjectionWell, w);
-    flag_execution_error(s.mcc, kFlagTemperature);
+    bore_temperature_failure(s, caller, kInjectionWell, w);
     return false;
   };
   auto temperature = [&](int4 l, bool& failed) {
@@ -129,12 +109,7 @@ bool bore_injection_pass(Sim& s, BorePass& b, BoreCaller caller) {
       mcw.denwk(l) = rho;
 
     if (k < kt && b.s / reference > kUpBoreShare) {
-      const int4 itime = mcv.itime;
-      const std::string_view who = wellsr ? kUpBoreWellsr : kUpBoreWbbal;
-      const std::string_view rate = wellsr ? kRateWellsr : kRateWbbal;
-      if (!wellsr)
-        write(s.io[Unit::Clog], kFmtUpBore, who, w, kUpBoreText, k - 1, kTo, k, kTimePlane, itime, rate, b.s);
-      write(s.io[Unit::Owel], kFmtUpBore, who, w, kUpBoreText, k - 1, kTo, k, kTimePlane, itime, rate, b.s);
+      bore_flow_message(s, caller, kUpBore, w, k - 1, k, mcv.itime, b.s);
       b.approx = true;
     }
   }

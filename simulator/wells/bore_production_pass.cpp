@@ -1,10 +1,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "common/format/format.h"
-#include "simulator/driver/errors.h"
 #include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
 #include "simulator/equations/fluid_properties.h"
 #include "simulator/wells/wells.h"
 
@@ -12,23 +9,12 @@ namespace vorax {
 
 namespace {
 
-constexpr int4 kFlagTemperature = 129;
 // A bore flow below this share of the flows met so far carries no mixture
 // of its own: what is left of it is taken as the fluid of the level below.
 constexpr real8 kEmptyShare = 1e-10;
 
-const Format kFmtDownBore{"(10X,A,I4,A,I2,A,I2,A,I4,/,15X,A,1P,G10.2)"};
-constexpr std::string_view kDownBoreWellsr = "Production Well No. ";
-constexpr std::string_view kDownBoreWbbal = "Production well no. ";
-constexpr std::string_view kDownBoreText = " has down bore flow from level ";
-constexpr std::string_view kTo = " to ";
-constexpr std::string_view kTimePlane = "; Time plane N =";
-constexpr std::string_view kRateWellsr = "; Mass flow rate =";
-constexpr std::string_view kRateWbbal = " Flow rate =";
-const Format kFmtTemperatureFailure{"(10X,2A,I4)"};
-constexpr std::string_view kTemperatureWellsr = "TOFEP interpolation error in WELLSR, ";
-constexpr std::string_view kTemperatureWellsc = "TOFEP interpolation error in WELLSC";
-constexpr std::string_view kTemperatureWbbal = "TOFEP interpolation error in WBBAL";
+constexpr BoreFlowWords kDownBore{"Production Well No. ", "Production well no. ", " has down bore flow from level ",
+                                  "; Mass flow rate ="};
 constexpr std::string_view kProductionWell = "Production well no. ";
 
 }  // namespace
@@ -42,13 +28,8 @@ bool bore_production_pass(Sim& s, BorePass& b, BoreCaller caller) {
   const auto& mcg = s.mcg;
   const bool heat = s.mcc.heat;
   const bool solute = s.mcc.solute;
-  // The well model writes its messages as the Cartesian one does; only the
-  // Cartesian model iterates on the bore densities.
-  const bool wellsr = caller != BoreCaller::Wbbal;
+  // Only the Cartesian well model iterates on the bore densities.
   const bool own_densities = caller == BoreCaller::Wellsr;
-  const std::string_view temperature_text = caller == BoreCaller::Wellsr   ? kTemperatureWellsr
-                                            : caller == BoreCaller::Wellsc ? kTemperatureWellsc
-                                                                           : kTemperatureWbbal;
   const int4 w = b.well;
   const int4 base = (w - 1) * mcg.nz;
   const int4 kb = mcw.lcbw(w);
@@ -105,9 +86,7 @@ bool bore_production_pass(Sim& s, BorePass& b, BoreCaller caller) {
       bool flag = false;
       mcw.twk(l) = tofep(s, mcw.ehwk(l), mcw.pwk(l), flag);
       if (flag) {
-        write(s.io[Unit::Clog], kFmtTemperatureFailure, temperature_text,
-              kProductionWell, w);
-        flag_execution_error(s.mcc, kFlagTemperature);
+        bore_temperature_failure(s, caller, kProductionWell, w);
         return false;
       }
     }
@@ -118,12 +97,8 @@ bool bore_production_pass(Sim& s, BorePass& b, BoreCaller caller) {
       mcw.denwk(l) = rho;
 
     if (b.s < 0) {
-      const int4 itime = wellsr ? mcv.itime : mcv.itime - 1;
-      const std::string_view who = wellsr ? kDownBoreWellsr : kDownBoreWbbal;
-      const std::string_view rate = wellsr ? kRateWellsr : kRateWbbal;
-      if (!wellsr)
-        write(s.io[Unit::Clog], kFmtDownBore, who, w, kDownBoreText, k + 1, kTo, k, kTimePlane, itime, rate, b.s);
-      write(s.io[Unit::Owel], kFmtDownBore, who, w, kDownBoreText, k + 1, kTo, k, kTimePlane, itime, rate, b.s);
+      const int4 itime = caller == BoreCaller::Wbbal ? mcv.itime - 1 : mcv.itime;
+      bore_flow_message(s, caller, kDownBore, w, k + 1, k, itime, b.s);
       b.approx = true;
     }
   }

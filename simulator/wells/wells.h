@@ -1,6 +1,8 @@
 // Well-bore and riser model: well flow rates and bore profiles.
 #pragma once
 
+#include <string_view>
+
 #include <array>
 #include <functional>
 
@@ -111,6 +113,17 @@ struct BorePass {
 // mcc.errexe set, the message in the calculation log).
 bool bore_injection_pass(Sim& s, BorePass& b, BoreCaller caller);
 bool bore_production_pass(Sim& s, BorePass& b, BoreCaller caller);
+// The words of a bore-flow message: the well as the well model and as the
+// well balances name it, the flow, and the well model's rate label.
+struct BoreFlowWords {
+  std::string_view well_model, well_wbbal, flow, rate_model;
+};
+// A bore flow against the well's direction, from level `from` to level `to`.
+void bore_flow_message(Sim& s, BoreCaller caller, const BoreFlowWords& words, int4 well, int4 from, int4 to,
+                       int4 itime, real8 rate);
+// A bore temperature that cannot be found: the caller's text with the well
+// (well_text names its direction), flag 129 and mcc.errexe.
+void bore_temperature_failure(Sim& s, BoreCaller caller, std::string_view well_text, int4 well);
 
 // The wells shut in during one call of the well model: well i is added to the
 // list `shut` (once; mcw.nshut counts them) and its layer flows are zeroed.

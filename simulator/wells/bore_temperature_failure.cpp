@@ -1,0 +1,29 @@
+#include <string_view>
+
+#include "common/format/format.h"
+#include "simulator/driver/errors.h"
+#include "simulator/driver/sim.h"
+#include "simulator/driver/unit.h"
+#include "simulator/wells/wells.h"
+
+namespace vorax {
+
+namespace {
+
+constexpr int4 kFlagTemperature = 129;
+const Format kFmtTemperatureFailure{"(10X,2A,I4)"};
+constexpr std::string_view kTemperatureWellsr = "TOFEP interpolation error in WELLSR, ";
+constexpr std::string_view kTemperatureWellsc = "TOFEP interpolation error in WELLSC";
+constexpr std::string_view kTemperatureWbbal = "TOFEP interpolation error in WBBAL";
+
+}  // namespace
+
+void bore_temperature_failure(Sim& s, BoreCaller caller, std::string_view well_text, int4 well) {
+  const std::string_view text = caller == BoreCaller::Wellsr   ? kTemperatureWellsr
+                                : caller == BoreCaller::Wellsc ? kTemperatureWellsc
+                                                               : kTemperatureWbbal;
+  write(s.io[Unit::Clog], kFmtTemperatureFailure, text, well_text, well);
+  flag_execution_error(s.mcc, kFlagTemperature);
+}
+
+}  // namespace vorax
