@@ -96,6 +96,9 @@ void write_density_change(Sim& s, std::string_view text, real8 change) {
 void fail_pass_limit(Sim& s) {
   auto& mcc = s.mcc;
   mcc.tsfail = true;
+  // Sub-passes count against the limit without advancing the pass number;
+  // the step summary must still show the limit as exhausted.
+  mcc.itrn = mcc.maxitn + 1;
   const real8 when = (s.mcv.time + s.mcv.deltim) * s.mcp.cnvtmi;
   const std::string_view unit = s.mcch.unittm.view();
   write(s.term.out(), kFmtPassLimit, mcc.maxitn, when, unit);

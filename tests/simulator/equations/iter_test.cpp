@@ -236,6 +236,9 @@ TEST(Iter, SubPassesCountAgainstThePassLimit) {
   EXPECT_TRUE(s.mcc.ierr(130));
   EXPECT_TRUE(s.mcc.tsfail);
   EXPECT_TRUE(s.mcc.errexe);
+  // The iterations shown in the step summary: the limit exhausted, as after
+  // maxitn whole passes, not the one pass the sub-passes stayed in.
+  EXPECT_EQ(s.mcc.itrn, 6);
 }
 
 // One injection well in column (1, 1), completed in both layers, in a closed
