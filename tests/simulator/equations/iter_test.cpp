@@ -334,6 +334,21 @@ TEST(CorrectDatumPressures, WellsLeftOut) {
   }
 }
 
+// Every other method with a rate takes part: on the first flow solve of a
+// pass its correction is taken but not yet settled.
+TEST(CorrectDatumPressures, WellsTakingPart) {
+  for (int4 method : {10, 12, 30, 50}) {
+    SCOPED_TRACE(method);
+    auto t = well_box(method, 1e-13);
+    Sim& s = t->s;
+    s.mcv.dp(1) = 400;
+    s.mcv.dp(7) = 600;
+    EXPECT_FALSE(correct_datum_pressures(s, 0));
+    EXPECT_DOUBLE_EQ(s.mcw.dpwkt(1), 500);
+    EXPECT_EQ(s.mcw.pwkt(1), 2e5);
+  }
+}
+
 // After a solve whose correction was 0, a new correction of more than 10 Pa
 // has not settled (there is no ratio to it); one within 10 Pa has.
 TEST(CorrectDatumPressures, MovingAwayFromNoCorrection) {

@@ -293,6 +293,8 @@ TEST(Timestep, StepLengthLineUnderTheSolutionMethodInterval) {
       {"due time later", 50, 1050, 3, 1e12, false},
       {"every 4 steps, step 4", -4, 0, 3, 1e12, true},
       {"every 4 steps, step 5", -4, 0, 4, 1e12, false},
+      {"every 2.5 steps counts whole steps, step 4", -2.5, 0, 3, 1e12, true},
+      {"every 2.5 steps counts whole steps, step 5", -2.5, 0, 4, 1e12, false},
       {"at the change time", 50, 1050, 4, 1000, true},
   };
   for (const Row& r : rows) {
