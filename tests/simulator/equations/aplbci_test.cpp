@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "simulator/equations/equations.h"
 #include "simulator/equations/fluid_properties.h"
 #include "tests/simulator/equations/assembly_fixture.h"
+#include "tests/simulator/support/bc_lists.h"
 
 namespace vorax {
 namespace {
@@ -244,6 +246,142 @@ TEST(Aplbci, EnthalpyFailureEndsTheCallAfterItsPhase) {
   const std::string clog = s.io.memory_text(Unit::Clog);
   EXPECT_EQ(test::count_lines(clog, "          EHOFTP interpolation error in APLBCI Associated heat flux: Leakage b.c."),
             1);
+}
+
+// What aplbci adds to the diagonal and the right-hand side of cell m in
+// equation ieq, on top of the assembled row.
+struct Added {
+  real8 diag = 0;
+  real8 rhs = 0;
+};
+
+Added added_by_aplbci(Sim& s, int4 ieq, int4 m) {
+  assemble(s, ieq);
+  const Row before = row_of(s, m);
+  aplbci(s);
+  const Row after = row_of(s, m);
+  for (int d = 1; d <= 6; ++d) EXPECT_EQ(after.va[d], before.va[d]) << d;
+  return {after.va[7] - before.va[7], after.rhs - before.rhs};
+}
+
+// A cell of a heat and solute run with elimination, at a latest iterate with
+// changes of all three variables, so that the coupling coefficients of the
+// flow and heat rows are not 0.
+std::unique_ptr<test::TestSim> coupled_cell_sim(int4 m) {
+  auto t = make_assembly_sim({.g = {}, .heat = true, .solute = true});
+  Sim& s = t->s;
+  s.mcp.fdtmth = 0.7;
+  s.mcp.dent = -0.3;
+  s.mcp.denc = 700;
+  s.mcv.c(m) = 0.05;
+  s.mcv.dp(m) = 150;
+  s.mcv.dt(m) = 0.8;
+  s.mcv.dc(m) = 0.003;
+  return t;
+}
+
+// The additions are read back as differences of larger row entries.
+void expect_added(const Added& got, real8 diag, real8 rhs) {
+  EXPECT_NEAR(got.diag, diag, 1e-10 * std::abs(diag));
+  EXPECT_NEAR(got.rhs, rhs, 1e-10 * std::abs(rhs));
+}
+
+// Aquifer influence L = aaif + baif dp: outflow carries the cell's fluid,
+// inflow the outer aquifer's, in each of the three equations.
+TEST(Aplbci, AquiferInfluenceInEachEquation) {
+  const int4 m = 8;
+  for (real8 aaif : {-2e-5, 3e-5}) {
+    SCOPED_TRACE(aaif);
+    auto t = coupled_cell_sim(m);
+    Sim& s = t->s;
+    auto& b = s.mcb;
+    test::set_aquifer_cells(s, {m});
+    b.aaif(1) = aaif;
+    b.baif(1) = -4e-9;
+    b.denoar(1) = 1012;
+    b.taif(1) = 45;
+    b.caif(1) = 0.02;
+    const real8 th = s.mcp.fdtmth;
+    const real8 cpf = s.mcp.cpf;
+    const auto& v = s.mcv;
+    const real8 rho = v.den(m);
+    const real8 L = aaif + b.baif(1) * v.dp(m);
+    const bool out = L <= 0;
+    bool flag = false;
+    const real8 ho = ehoftp(s, 45.0, v.p(m), flag);
+    ASSERT_FALSE(flag);
+    // Fluid, enthalpy and mass fraction the flow carries.
+    const real8 rf = out ? rho : 1012;
+    const real8 hf = out ? cpf * v.dt(m) + v.eh(m) : ho;
+    const real8 cf = out ? v.c(m) + v.dc(m) : 0.02;
+
+    const Added flow = added_by_aplbci(s, 1, m);
+    const real8 cc34 = s.mcm.cc34(m);
+    const real8 cc35 = s.mcm.cc35(m);
+    ASSERT_NE(cc34, 0);
+    ASSERT_NE(cc35, 0);
+    const real8 carry = 1 + cf * cc34 + hf * cc35;
+    expect_added(flow, -th * b.baif(1) * rf * carry, th * aaif * rf * carry);
+
+    const Added heat = added_by_aplbci(s, 2, m);
+    const real8 cc24 = s.mcm.cc24(m);
+    ASSERT_NE(cc24, 0);
+    if (out) {
+      expect_added(heat, -th * cpf * L * rho, th * (v.eh(m) * L * rho + (v.c(m) + v.dc(m)) * L * rho * cc24));
+    } else {
+      expect_added(heat, 0, th * (ho * L * 1012 + 0.02 * L * 1012 * cc24));
+    }
+
+    const Added solute = added_by_aplbci(s, 3, m);
+    if (out) {
+      expect_added(solute, -th * L * rho, th * v.c(m) * L * rho);
+    } else {
+      expect_added(solute, 0, th * 0.02 * L * 1012);
+    }
+  }
+}
+
+// The explicit flux terms are all in the level-n right-hand sides; here only
+// an outflow corrects for the changes of the fluid it takes, and only at a
+// listed cell whose code has a fluid flux (2, or 5 flux with leakage).
+TEST(Aplbci, FluxOutflowCorrectsForTheChangesOfTheCellsFluid) {
+  struct Case {
+    const char* name;
+    int4 code;
+    real8 qfbcv;
+    bool corrected;
+  };
+  const Case cases[] = {
+      {"outflow", 2000000, -3e-4, true},
+      {"outflow_with_leakage", 5000000, -3e-4, true},
+      {"inflow", 2000000, 3e-4, false},
+      {"no_fluid_flux_in_the_code", 0, -3e-4, false},
+  };
+  const int4 m = 8;
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    auto t = coupled_cell_sim(m);
+    Sim& s = t->s;
+    test::set_flux_cells(s, {m});
+    s.mcb.ibc(m) = k.code;
+    s.mcv.frac(m) = 0.75;
+    s.mg2.qfbcv(1) = k.qfbcv;
+    const real8 th = s.mcp.fdtmth;
+    const real8 cpf = s.mcp.cpf;
+    const auto& v = s.mcv;
+    const real8 mass = k.corrected ? 0.75 * k.qfbcv * v.den(m) : 0;
+
+    const Added flow = added_by_aplbci(s, 1, m);
+    expect_added(flow, 0,
+                 th * (v.dc(m) * mass * s.mcm.cc34(m) + cpf * v.dt(m) * mass * s.mcm.cc35(m)));
+    const Added heat = added_by_aplbci(s, 2, m);
+    expect_added(heat, -th * cpf * mass, th * v.dc(m) * mass * s.mcm.cc24(m));
+    const Added solute = added_by_aplbci(s, 3, m);
+    expect_added(solute, -th * mass, 0);
+    if (k.corrected) {
+      EXPECT_NE(flow.rhs, 0);
+    }
+  }
 }
 
 // Cartesian well layers: the rate at the iterate, qwlyr + dqwdpl (dp - dpwkt),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -292,6 +293,97 @@ TEST_F(CalccTest, FreeSurfaceTopCell) {
   const real8 f = (s.mcm.c11 / V - cell.c * cell.frac * s.mcp.denc) / rhon;
   EXPECT_NEAR(f, 0.4, 1e-12);
   for (real8 v : {s.mcm.c11, s.mcm.c13, s.mcm.c31, s.mcm.c33}) EXPECT_TRUE(std::isfinite(v));
+}
+
+// The saturated-fraction estimate f of a free-surface cell and its slopes ab
+// (by the cell's pressure) and aa (by the pressure of the cell below), read
+// back from the storage terms c33 = ab rhon S, cfp = rhon aa S and, without
+// decay, c11 = (frac c denc + f rhon) V, c13 = ab rhon V c, csp = rhon V aa c;
+// for every place of the cell in its column.
+TEST(Calcc, FreeSurfaceEstimateByThePlaceInTheColumn) {
+  struct Case {
+    const char* name;
+    int4 k;
+    int4 ibcb;  // code of the cell below, -1 inactive or none
+    int4 ibca;  // code of the cell above
+    real8 p;
+    real8 f, ab, aa;  // expected
+  };
+  const real8 den = 1000;
+  const real8 g = 9.80665;
+  const real8 z[] = {0, 0, 4, 10, 18};  // z(1..4): layers of unequal height
+  const real8 dp = 30;
+  const real8 pb = 52000;
+  const real8 dpb = -20;
+  const real8 epsfs = 1e-5;
+  const real8 rhon = den + 4.5e-7 * dp;  // denp is set to 4.5e-7 below
+  // Where the pressure line through the cell (k) and the cell below (k - 1)
+  // crosses zero at the new level.
+  auto z0 = [&](int4 k, real8 p) {
+    const real8 pn = p + dp;
+    const real8 pnb = pb + dpb;
+    return (z[k] * pnb - z[k - 1] * pn) / (pnb - pn);
+  };
+  const real8 p = 9000;
+  const real8 d2 = (p - pb) * (p - pb);
+  const Case cases[] = {
+      {"bottom_layer", 1, -1, 0, p, 2 * (p + dp) / (g * rhon * 4), 2 / (den * g * 4), 0},
+      {"bottom_layer_without_pressure", 1, -1, 0, -50, epsfs, 0, 0},
+      {"top_layer", 4, 0, -1, p, std::max(epsfs, (2 * z0(4, p) - z[3] - z[4]) / (z[4] - z[3])), 2 * pb / d2,
+       -2 * p / d2},
+      {"over_an_inactive_cell", 2, -1, 0, p, 2 * (p + dp) / (g * rhon * (z[3] - z[2])),
+       2 / (den * g * (z[3] - z[2])), 0},
+      {"under_an_inactive_cell", 3, 0, -1, p, std::max(epsfs, (2 * z0(3, p) - z[2] - z[3]) / (z[3] - z[2])),
+       2 * pb / d2, -2 * p / d2},
+      {"between_active_cells", 3, 0, 0, p,
+       std::max(epsfs, (2 * z0(3, p) - z[2] - z[3]) / (z[4] - z[2])),
+       2 * (z[3] - z[2]) * pb / (d2 * (z[4] - z[2])), -2 * (z[3] - z[2]) * p / (d2 * (z[4] - z[2]))},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    auto t = make_assembly_sim({.g = {3, 2, 4}, .solute = true});
+    Sim& s = t->s;
+    s.mcb.fresur = true;
+    s.mcc.gausel = false;
+    s.mcc.epsfs = epsfs;
+    s.mcp.gz = g;
+    s.mcp.denp = 4.5e-7;
+    s.mcp.dent = 0;
+    s.mcp.denc = 650;
+    s.mcp.declam = 0;
+    CalccCell cell;
+    cell.c = 0.04;
+    cell.den = den;
+    cell.dp = dp;
+    cell.frac = 0.6;
+    cell.fraca = 0;
+    cell.k = k.k;
+    cell.p = k.p;
+    cell.pv = 20;
+    cell.pvk = 2;
+    cell.ibcb = k.ibcb;
+    cell.ibca = k.ibca;
+    if (k.ibcb != -1) {
+      cell.pb = pb;
+      cell.dpb = dpb;
+    }
+    cell.zk = z[k.k];
+    cell.zkm = k.k > 1 ? z[k.k - 1] : 0;
+    cell.zkp = k.k < 4 ? z[k.k + 1] : 0;
+    calcc(s, cell);
+    const real8 S = cell.pv / s.mcv.deltim;
+    const real8 V = (cell.pv + cell.pvk) / s.mcv.deltim;
+    const real8 f = (s.mcm.c11 / V - cell.frac * cell.c * s.mcp.denc) / rhon;
+    ASSERT_GT(k.f, 0);
+    EXPECT_NEAR(f, k.f, 1e-12 * k.f);
+    EXPECT_NEAR(s.mcm.c33, k.ab * rhon * S, 1e-12 * std::abs(k.ab * rhon * S));
+    EXPECT_NEAR(s.mcm.cfp, rhon * k.aa * S, 1e-12 * std::abs(rhon * k.aa * S) + 1e-300);
+    EXPECT_NEAR(s.mcm.c13, k.ab * rhon * V * cell.c, 1e-12 * std::abs(k.ab * rhon * V * cell.c));
+    EXPECT_NEAR(s.mcm.csp, rhon * V * k.aa * cell.c, 1e-12 * std::abs(rhon * V * k.aa * cell.c) + 1e-300);
+    EXPECT_DOUBLE_EQ(s.mcm.c31, cell.frac * s.mcp.denc * S);
+    EXPECT_EQ(s.mcm.c32, 0);
+    EXPECT_EQ(s.mcm.c12, 0);
+  }
 }
 
 }  // namespace
