@@ -240,6 +240,42 @@ TEST_F(CalccTest, EliminationRemovesTheCouplingOfTheChanges) {
   EXPECT_EQ(s.mcm.c35, 0);
 }
 
+// Without elimination the capacitance rows are the exact changes of the
+// cell's contents over the step, the new level taken at the iterate (density
+// by the linear equation of state, pore volume pv + pmcv dp): fluid rho pv,
+// solute rho c (pv + pvk) with its decay weighted by theta, heat cpf rho t pv
+// plus the rock's pmhv t less pmchv t for the pore volume it gives up.
+TEST_F(CalccTest, RegularCellStorageIsTheChangeOfTheCellsContents) {
+  Sim& s = sim();
+  s.mcc.gausel = false;
+  calcc(s, cell);
+  const Mcm& m = s.mcm;
+  const real8 dt = s.mcv.deltim;
+  const real8 theta = s.mcp.fdtmth;
+  const real8 lambda = s.mcp.declam;
+  const CalccCell& a = cell;
+  const real8 rhon = a.den + s.mcp.denp * a.dp + s.mcp.dent * a.dt + s.mcp.denc * a.dc;
+  const real8 tn = a.t + a.dt;
+  const real8 cn = a.c + a.dc;
+  const real8 pvn = a.pv + a.pmcv * a.dp;
+  const real8 fluid = (rhon * pvn - a.den * a.pv) / dt;
+  const real8 solute = (1 / dt + theta * lambda) * (rhon * cn * (pvn + a.pvk) - a.den * a.c * (a.pv + a.pvk));
+  const real8 cpf = s.mcp.cpf;
+  const real8 heat =
+      (cpf * rhon * tn * pvn + a.pmhv * tn - a.pmchv * a.dp * tn - cpf * a.den * a.t * a.pv - a.pmhv * a.t) / dt;
+  auto row = [&](real8 x_dc, real8 x_dt, real8 x_dp) { return x_dc * a.dc + x_dt * a.dt + x_dp * a.dp; };
+  EXPECT_NEAR(row(m.c31, m.c32, m.c33), fluid, 1e-10 * std::abs(fluid));
+  EXPECT_NEAR(row(m.c11, m.c12, m.c13), solute, 1e-10 * std::abs(solute));
+  EXPECT_NEAR(row(m.c21, m.c22, m.c23), heat, 1e-10 * std::abs(heat));
+  // The coupling terms weigh far more than the tolerances: a wrong one shows.
+  EXPECT_GT(std::abs(m.c31 * a.dc), 1e-6 * std::abs(fluid));
+  EXPECT_GT(std::abs(m.c32 * a.dt), 1e-6 * std::abs(fluid));
+  EXPECT_GT(std::abs(m.c12 * a.dt), 1e-6 * std::abs(solute));
+  EXPECT_GT(std::abs(m.c13 * a.dp), 1e-6 * std::abs(solute));
+  EXPECT_GT(std::abs(m.c21 * a.dc), 1e-6 * std::abs(heat));
+  EXPECT_GT(std::abs(m.c23 * a.dp), 1e-6 * std::abs(heat));
+}
+
 TEST_F(CalccTest, SpecifiedValueCellIsNotEliminated) {
   Sim& s = sim();
   s.mcc.gausel = false;
