@@ -99,9 +99,13 @@ bool read3_rivers(Sim& s) {
       return false;
     }
 
-    // A segment drawn either way reaches the same cells, as in group 2.
-    for (int4 j = std::min(j0, j1); j <= std::max(j0, j1); ++j)
-      for (int4 i = std::min(i0, i1); i <= std::max(i0, i1); ++i) {
+    // The same cells as in group 2: a segment drawn either way, and one cell
+    // more each side, as the nearest node of a point on the edge between two
+    // cells is the upper one while the edge belongs to the lower cell.
+    const int4 ilo = std::max(std::min(i0, i1) - 1, 1), ihi = std::min(std::max(i0, i1) + 1, nx);
+    const int4 jlo = std::max(std::min(j0, j1) - 1, 1), jhi = std::min(std::max(j0, j1) + 1, ny);
+    for (int4 j = jlo; j <= jhi; ++j)
+      for (int4 i = ilo; i <= ihi; ++i) {
         real8 xlo, xhi, ylo, yhi;
         cell_edges(mcn.x, nx, i, xlo, xhi);
         cell_edges(mcn.y, ny, j, ylo, yhi);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,57 @@ TEST(Read3Rivers, Read3ReturnsAtOnceAfterTheFault) {
   EXPECT_EQ(*s.scratch.next(), "END");
   EXPECT_EQ(*s.scratch.next(), "F");
 }
+
+// A segment of group 3 reaches the river cells that group 2 made of the same
+// segment, also when it lies on the edge between two cells (the edge belongs
+// to the cell of lower index) or is drawn backwards. Group 2 puts a bed bottom
+// of 3.5 in layer 2; group 3 has a river cell in every column of that layer.
+struct SameCells {
+  const char* ends;  // XR0 YR0 XR1 YR1
+  std::vector<int4> nodes;
+};
+
+void PrintTo(const SameCells& c, std::ostream* os) { *os << c.ends; }
+
+class Read3RiverCells : public ::testing::TestWithParam<SameCells> {};
+
+TEST_P(Read3RiverCells, AreTheCellsGroupTwoMadeOfTheSameSegment) {
+  const SameCells& c = GetParam();
+
+  auto t2 = sim_reading(std::string(c.ends) + " 1.E-13 0.5 4.\nEND\n");
+  Sim& s2 = t2->s;
+  const int4 n = s2.mcg.nxyz;
+  for (Array1<real8>* a : {&s2.mg2.uklb, &s2.mg2.ubblb, &s2.mg2.uzelb}) a->allocate(n, 0.0);
+  s2.mg2.unrseg.allocate(n, 0);
+  ASSERT_TRUE(read2_rivers(s2));
+  std::vector<int4> marked;
+  for (int4 m = 1; m <= n; ++m)
+    if (s2.mg2.unrseg(m) > 0) marked.push_back(m);
+  EXPECT_EQ(marked, c.nodes) << "group 2";
+
+  auto t3 = sim_reading(std::string(c.ends) + " 10. 1000. 0.001 50. 0.1\nEND\n");
+  Sim& s3 = t3->s;
+  test::set_leakage_cells(s3, {}, {7, 8, 9, 10, 11, 12}, {1, 1, 1, 1, 1, 1}, 3000000, 0);
+  allocate_period(s3, {&s3.mg3.uphilb, &s3.mg3.udenlb, &s3.mg3.uvislb});
+  ASSERT_TRUE(read3_rivers(s3));
+  std::vector<int4> reached;
+  for (int4 m = 1; m <= n; ++m)
+    if (s3.mg3.udenlb(m) != kMarker) {
+      reached.push_back(m);
+      EXPECT_DOUBLE_EQ(s3.mg3.uphilb(m), s3.mcp.gz * 10) << m;
+      EXPECT_EQ(s3.mg3.udenlb(m), 1000) << m;
+    }
+  EXPECT_EQ(reached, c.nodes) << "group 3";
+  EXPECT_TRUE(lines_of(s3, Unit::Clog).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Segments, Read3RiverCells,
+                         ::testing::Values(SameCells{"5. 1. 5. 4.", {7}},       // on x = 5, between columns 1 and 2
+                                           SameCells{"6. 5. 14. 5.", {8}},      // on y = 5, between rows 1 and 2
+                                           SameCells{"15. 6. 15. 9.", {11}},    // on x = 15, between columns 2 and 3
+                                           SameCells{"1. 1. 9. 1.", {7, 8}},    // across x = 5
+                                           SameCells{"14. 9. 6. 1.", {8, 11}},  // backwards across y = 5
+                                           SameCells{"19. 8. 2. 8.", {10, 11, 12}}));
 
 }  // namespace
 }  // namespace vorax
