@@ -42,8 +42,11 @@ void init3_flux(Sim& s) {
     const int4 code = mcb.ibc(m);
     const real8 ax = mcg.arxfbc(i), ay = mcg.aryfbc(i), az = mcg.arzfbc(i);
 
-    if (mcc.rdflxq && flux_code(code, 1)) {
-      if (given_flux(mg3.qffx, m) && components_known(mg3.qffx, mg3.qffy, mg3.qffz, m, ax, ay, az)) {
+    // The inflow properties belong to the cell's fluid flux: a cell that this
+    // period gives no flux keeps them, whatever the shared temperature,
+    // mass-fraction and density arrays hold there for its other conditions.
+    if (mcc.rdflxq && flux_code(code, 1) && given_flux(mg3.qffx, m)) {
+      if (components_known(mg3.qffx, mg3.qffy, mg3.qffz, m, ax, ay, az)) {
         const real8 sum = mg3.qffx(m) * ax + mg3.qffy(m) * ay + mg3.qffz(m) * az;
         // A flux along an axis leaves through an exposed face on the high side,
         // whose area is positive: the inflow is minus the sum.

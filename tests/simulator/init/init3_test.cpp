@@ -138,6 +138,37 @@ TEST(Init3Flux, InflowPropertiesOnlyWhenGivenAndFluidRatesOnlyAtFluidFluxCells) 
   EXPECT_EQ(s.mcb.tflx(2), 7);
 }
 
+// Cell 5 takes a fluid flux in x and exchanges with the outer aquifer in y;
+// the period's aquifer data give its shared density, temperature and mass
+// fraction. The flux cell takes them only when the period gives its flux too.
+TEST(Init3Flux, InflowPropertiesOnlyWithTheFluxOfTheCell) {
+  struct Row {
+    bool flux_given;
+    real8 rate, density, temperature, fraction;
+  } rows[] = {{true, -2, 1020, 25, 0.2}, {false, -9, -9, -9, -9}};
+  for (const Row& r : rows) {
+    auto t = make_period();
+    Sim& s = t->s;
+    auto& mg3 = s.mg3;
+    s.mcc.heat = s.mcc.solute = true;
+    test::set_aquifer_influence_cells(s, {5}, -1);
+    test::set_flux_cells(s, {5}, 240000000, -9);
+    s.mcg.arxfbc(1) = 1;
+    s.mcc.rdflxq = s.mcc.rdaif = true;
+    for (Array1<real8>* a : {&mg3.qffx, &mg3.qffy, &mg3.qffz}) a->allocate(12, kMarker);
+    if (r.flux_given) mg3.qffx(5) = 2;
+    mg3.udenbc(5) = 1020;
+    mg3.utbc(5) = 25;
+    mg3.ucbc(5) = 0.2;
+    init3(s);
+    EXPECT_EQ(s.mg2.qfbcv(1), r.rate) << r.flux_given;
+    EXPECT_EQ(s.mcb.denfbc(1), r.density) << r.flux_given;
+    EXPECT_EQ(s.mcb.tflx(1), r.temperature) << r.flux_given;
+    EXPECT_EQ(s.mcb.cflx(1), r.fraction) << r.flux_given;
+    EXPECT_EQ(s.mcb.denoar(1), 1020) << r.flux_given;
+  }
+}
+
 // A component not given on a face the cell exposes leaves the rate as it
 // was, also on a face small enough for the marker times its area to pass for
 // a value; on a face of no area it does not matter.
