@@ -286,57 +286,77 @@ void expect_added(const Added& got, real8 diag, real8 rhs) {
   EXPECT_NEAR(got.rhs, rhs, 1e-10 * std::abs(rhs));
 }
 
-// Aquifer influence L = aaif + baif dp: outflow carries the cell's fluid,
-// inflow the outer aquifer's, in each of the three equations.
-TEST(Aplbci, AquiferInfluenceInEachEquation) {
+// Leakage (rate albc - blbc dp) and aquifer influence (aaif + baif dp), both
+// a + slope dp: outflow carries the cell's fluid at the iterate, inflow the
+// outer fluid (density, enthalpy of its temperature, mass fraction), in each
+// of the three equations.
+TEST(Aplbci, LinearisedBoundaryFlowsInEachEquation) {
+  enum class Type { kLeakage, kAquifer };
   const int4 m = 8;
-  for (real8 aaif : {-2e-5, 3e-5}) {
-    SCOPED_TRACE(aaif);
-    auto t = coupled_cell_sim(m);
-    Sim& s = t->s;
-    auto& b = s.mcb;
-    test::set_aquifer_cells(s, {m});
-    b.aaif(1) = aaif;
-    b.baif(1) = -4e-9;
-    b.denoar(1) = 1012;
-    b.taif(1) = 45;
-    b.caif(1) = 0.02;
-    const real8 th = s.mcp.fdtmth;
-    const real8 cpf = s.mcp.cpf;
-    const auto& v = s.mcv;
-    const real8 rho = v.den(m);
-    const real8 L = aaif + b.baif(1) * v.dp(m);
-    const bool out = L <= 0;
-    bool flag = false;
-    const real8 ho = ehoftp(s, 45.0, v.p(m), flag);
-    ASSERT_FALSE(flag);
-    // Fluid, enthalpy and mass fraction the flow carries.
-    const real8 rf = out ? rho : 1012;
-    const real8 hf = out ? cpf * v.dt(m) + v.eh(m) : ho;
-    const real8 cf = out ? v.c(m) + v.dc(m) : 0.02;
+  const real8 rho_out = 1012;
+  const real8 t_out = 45;
+  const real8 c_out = 0.02;
+  for (Type type : {Type::kLeakage, Type::kAquifer}) {
+    for (real8 a : {-2e-5, 3e-5}) {
+      SCOPED_TRACE(std::string(type == Type::kLeakage ? "leakage " : "aquifer ") + std::to_string(a));
+      auto t = coupled_cell_sim(m);
+      Sim& s = t->s;
+      auto& b = s.mcb;
+      real8 slope = 0;
+      if (type == Type::kLeakage) {
+        test::set_leakage_cells(s, {m});
+        b.albc(1) = a;
+        b.blbc(1) = 4e-9;
+        slope = -4e-9;
+        b.denlbc(1) = rho_out;
+        b.tlbc(1) = t_out;
+        b.clbc(1) = c_out;
+      } else {
+        test::set_aquifer_cells(s, {m});
+        b.aaif(1) = a;
+        b.baif(1) = -4e-9;
+        slope = -4e-9;
+        b.denoar(1) = rho_out;
+        b.taif(1) = t_out;
+        b.caif(1) = c_out;
+      }
+      const real8 th = s.mcp.fdtmth;
+      const real8 cpf = s.mcp.cpf;
+      const auto& v = s.mcv;
+      const real8 rho = v.den(m);
+      const real8 L = a + slope * v.dp(m);
+      const bool out = L <= 0;
+      bool flag = false;
+      const real8 ho = ehoftp(s, t_out, v.p(m), flag);
+      ASSERT_FALSE(flag);
+      // Fluid, enthalpy and mass fraction the flow carries.
+      const real8 rf = out ? rho : rho_out;
+      const real8 hf = out ? cpf * v.dt(m) + v.eh(m) : ho;
+      const real8 cf = out ? v.c(m) + v.dc(m) : c_out;
 
-    const Added flow = added_by_aplbci(s, 1, m);
-    const real8 cc34 = s.mcm.cc34(m);
-    const real8 cc35 = s.mcm.cc35(m);
-    ASSERT_NE(cc34, 0);
-    ASSERT_NE(cc35, 0);
-    const real8 carry = 1 + cf * cc34 + hf * cc35;
-    expect_added(flow, -th * b.baif(1) * rf * carry, th * aaif * rf * carry);
+      const Added flow = added_by_aplbci(s, 1, m);
+      const real8 cc34 = s.mcm.cc34(m);
+      const real8 cc35 = s.mcm.cc35(m);
+      ASSERT_NE(cc34, 0);
+      ASSERT_NE(cc35, 0);
+      const real8 carry = 1 + cf * cc34 + hf * cc35;
+      expect_added(flow, -th * slope * rf * carry, th * a * rf * carry);
 
-    const Added heat = added_by_aplbci(s, 2, m);
-    const real8 cc24 = s.mcm.cc24(m);
-    ASSERT_NE(cc24, 0);
-    if (out) {
-      expect_added(heat, -th * cpf * L * rho, th * (v.eh(m) * L * rho + (v.c(m) + v.dc(m)) * L * rho * cc24));
-    } else {
-      expect_added(heat, 0, th * (ho * L * 1012 + 0.02 * L * 1012 * cc24));
-    }
+      const Added heat = added_by_aplbci(s, 2, m);
+      const real8 cc24 = s.mcm.cc24(m);
+      ASSERT_NE(cc24, 0);
+      if (out) {
+        expect_added(heat, -th * cpf * L * rho, th * (v.eh(m) * L * rho + (v.c(m) + v.dc(m)) * L * rho * cc24));
+      } else {
+        expect_added(heat, 0, th * (ho * L * rho_out + c_out * L * rho_out * cc24));
+      }
 
-    const Added solute = added_by_aplbci(s, 3, m);
-    if (out) {
-      expect_added(solute, -th * L * rho, th * v.c(m) * L * rho);
-    } else {
-      expect_added(solute, 0, th * 0.02 * L * 1012);
+      const Added solute = added_by_aplbci(s, 3, m);
+      if (out) {
+        expect_added(solute, -th * L * rho, th * v.c(m) * L * rho);
+      } else {
+        expect_added(solute, 0, th * c_out * L * rho_out);
+      }
     }
   }
 }
