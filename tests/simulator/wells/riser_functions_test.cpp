@@ -141,5 +141,37 @@ TEST(Bsode, HalvedStepReusesTheHalfWayValues) {
   EXPECT_LT(whole.calls, first_attempt + half.calls);
 }
 
+// Half-way values belong to the step that stored them. A halved attempt that
+// diverges while taking them over leaves none for the attempt after it: that
+// one, a quarter of the first step, computes afresh, as a step of that length
+// from the start would.
+TEST(Bsode, HalfWayValuesAreDroppedAfterADivergence) {
+  auto t = test::make_well_sim();
+  Sim& s = t->s;
+  s.mcw.epswr = 1e-9;
+  s.mcw.dzmin = 1e-6;
+  const RiserRhs f = [](real8 z, const Riser2& y, Riser2& d) {
+    d[0] = std::cos(12 * z) * y[1];
+    d[1] = -0.5 * y[1];
+  };
+  // The first attempt of the step of 2 runs all ten columns without
+  // converging: the starting derivative and 2e evaluations per column, 217.
+  // The halved attempt takes its first columns from the store and evaluates
+  // only their ends: the second of these gets a slope no column survives.
+  int calls = 0;
+  const RiserRhs spiked = [&](real8 z, const Riser2& y, Riser2& d) {
+    f(z, y, d);
+    if (++calls == 219) d = {1e30, 1e30};
+  };
+  const Step step = one_step(s, spiked, 2, {1, 2});
+  const Step quarter = one_step(s, f, 0.5, {1, 2});
+  ASSERT_EQ(quarter.fail, 0);
+  ASSERT_EQ(quarter.z, 0.5) << "a step of 0.5 must converge at its first attempt";
+  EXPECT_EQ(step.fail, 0);
+  EXPECT_EQ(step.z, 0.5);
+  EXPECT_EQ(step.y, quarter.y);
+  EXPECT_EQ(step.h, quarter.h);
+}
+
 }  // namespace
 }  // namespace vorax

@@ -261,6 +261,23 @@ void make_stiff(Sim& s) {
   s.mcv.time = 1e5;
 }
 
+// A riser well exchanging heat with the ground but without flow: nothing is
+// carried past the ground and nothing rubs, so the column stands still at its
+// inlet temperature, for either direction of integration.
+TEST(Welris, NoFlowWithHeatExchangeIsAStillColumn) {
+  for (const int4 idir : {1, -1}) {
+    auto t = make_riser(100, 0.1, 0, true);
+    Sim& s = t->s;
+    make_stiff(s);
+    s.mcp.denp = 0;
+    const real8 p00 = 1e6;
+    const Riser2 end = integrate(s, idir, 0, p00, 40);
+    ASSERT_FALSE(s.mcc.errexe) << idir;
+    EXPECT_NEAR(end[0], p00 - idir * 1000 * kG * 100, 1e-9 * p00) << idir;
+    EXPECT_EQ(end[1], 40) << idir;
+  }
+}
+
 TEST(Welris, StopsAfterTwoHundredSteps) {
   auto t = make_riser(100, 0.1, 0, true);
   Sim& s = t->s;
