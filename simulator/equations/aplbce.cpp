@@ -2,6 +2,7 @@
 #include "simulator/driver/errors.h"
 #include "simulator/driver/free_surface_node.h"
 #include "simulator/driver/sim.h"
+#include "simulator/init/bc_code.h"
 #include "simulator/driver/unit.h"
 #include "simulator/equations/equations.h"
 #include "simulator/equations/fluid_properties.h"
@@ -15,13 +16,6 @@ constexpr int4 kFlagEnthalpy = 134;
 const Format kFmtEnthalpyFailure{"(10X,2A,I4)"};
 
 real8 over(real8 num, real8 den) { return den != 0 ? num / den : 0; }
-
-// Digit p (1 = leftmost) of a boundary code written with nine digits.
-int digit(int4 code, int p) {
-  int4 d = code;
-  for (int n = p; n < 9; ++n) d /= 10;
-  return static_cast<int>(d % 10);
-}
 
 int4 layer_of(const Sim& s, int4 m) { return (m - 1) / s.mcg.nxy + 1; }
 
@@ -86,7 +80,7 @@ void leakage(Sim& s) {
     }
     if (w <= 0) continue;
     real8 zb = mcb.zelbc(i);
-    if (digit(mcb.ibc(listed), 3) == 3) zb -= 0.5 * mcb.bblbc(i);
+    if (bc_digit(mcb.ibc(listed), 3) == 3) zb -= 0.5 * mcb.bblbc(i);
     const real8 rho = mcv.den(m);
     mcb.blbc(i) = over(w * mcb.klbc(i), (mcb.vislbc(i) + mcv.vis(m)) * 0.5);
     mcb.albc(i) = mcb.blbc(i) * (mcb.denlbc(i) * mcb.philbc(i) - (mcb.denlbc(i) - rho) * gz * zb - mcv.p(m) -

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "simulator/driver/sim.h"
+#include "simulator/init/bc_code.h"
 #include "simulator/equations/equations.h"
 
 namespace vorax {
@@ -13,12 +14,6 @@ constexpr real8 kSmallTime = 0.01;
 constexpr real8 kLargeTime = 1000;
 
 real8 over(real8 num, real8 den) { return den != 0 ? num / den : 0; }
-
-int digit(int4 code, int p) {
-  int4 d = code;
-  for (int n = p; n < 9; ++n) d /= 10;
-  return static_cast<int>(d % 10);
-}
 
 // Dimensionless pressure of the infinite outer region at dimensionless time
 // td, and its derivative.
@@ -60,7 +55,7 @@ void aquifer_influence(Sim& s) {
   for (int4 i = 1; i <= mcb.naifc; ++i) {
     const int4 m = mcb.maifc(i);
     if (m == 0) continue;
-    const real8 b = digit(mcb.ibc(m), 3) == 4 ? 1.0 : mcv.frac(m);
+    const real8 b = bc_digit(mcb.ibc(m), 3) == 4 ? 1.0 : mcv.frac(m);
     if (mcb.iaif == 1) {
       mcb.aaif(i) = 0;
       mcb.baif(i) = -over(b * mcb.vaifc(i), mcv.deltim);
