@@ -5,10 +5,15 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
 
 #include "simulator/driver/errors.h"
+#include "simulator/driver/rstart.h"
 #include "simulator/output/output.h"
 #include "tests/simulator/output/output_fixture.h"
+#include "tests/simulator/support/module_members.h"
 
 namespace vorax::test {
 namespace {
@@ -367,6 +372,63 @@ TEST_F(ClosefEnd, RestartGroupsCarryTheLetterR) {
   EXPECT_TRUE(s.mg2.hwt.allocated());
   EXPECT_FALSE(s.mcs.ipenv.allocated());
 }
+
+template <class T>
+struct IsArray : std::false_type {};
+template <class T, int R>
+struct IsArray<Array<T, R>> : std::true_type {};
+
+// The module arrays of `s` allocated at this moment, by name.
+std::set<std::string> allocated_arrays(Sim& s) {
+  std::set<std::string> names;
+  test::for_each_module_member([&](const char* name, auto get) {
+    auto& member = get(s);
+    if constexpr (IsArray<std::remove_cvref_t<decltype(member)>>::value)
+      if (member.allocated()) names.insert(name);
+  });
+  return names;
+}
+
+struct RestartCounts {
+  const char* name;
+  int4 slmeth, nwel, nsbc, nfbc, nlbc, netbc, naifc, nhcbc, nhcn;
+};
+
+class ClosefRestart : public ::testing::TestWithParam<RestartCounts> {};
+
+// What the restart loader allocates, the closing stage of the restarted run
+// releases, group by group, without a message: only mcb.zhcbc stays.
+TEST_P(ClosefRestart, ReleasesWhatTheRestartLoaderAllocated) {
+  const RestartCounts& c = GetParam();
+  TestSim t;
+  Sim& s = t.s;
+  TempDir dir;
+  open_disk_units(s, dir.path());
+  const std::set<std::string> before = allocated_arrays(s);
+  auto& g = s.mcg;
+  auto& b = s.mcb;
+  std::tie(g.nx, g.ny, g.nz, g.nxy, g.nxyz, g.nxyzh, g.npmz) = std::tuple{3, 2, 2, 6, 12, 6, 1};
+  std::tie(b.nsbc, b.nfbc, b.nlbc, b.netbc, b.naifc, b.nhcbc, b.nhcn) =
+      std::tuple{c.nsbc, c.nfbc, c.nlbc, c.netbc, c.naifc, c.nhcbc, c.nhcn};
+  std::tie(s.mcc.slmeth, s.mcw.nwel, s.mcs.nbn, s.mcs.nrn, s.mcs.nsdr) = std::tuple{c.slmeth, c.nwel, 6, 6, 2};
+  rstart_allocate(s, c.slmeth == 1 ? 9 : 0);
+  ASSERT_TRUE(s.mcs.cin.allocated());
+  s.mcc.restrt = true;
+  closef(s);
+  EXPECT_EQ(lines_of(t.terminal_out.str()), Lines{});
+  std::set<std::string> left;
+  for (const std::string& name : allocated_arrays(s))
+    if (before.count(name) == 0) left.insert(name);
+  const std::set<std::string> want =
+      c.nhcbc > 0 ? std::set<std::string>{"mcb.zhcbc"} : std::set<std::string>{};
+  EXPECT_EQ(left, want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, ClosefRestart,
+                         ::testing::Values(RestartCounts{"DirectWithWellsAndEveryCellType", 1, 2, 2, 3, 2, 2, 2, 2, 3},
+                                           RestartCounts{"IterativeWithoutCells", 3, 0, 0, 0, 0, 0, 0, 0, 0},
+                                           RestartCounts{"IterativeWithWells", 5, 1, 1, 1, 1, 1, 1, 1, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vorax::test
