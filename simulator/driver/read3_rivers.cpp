@@ -10,6 +10,7 @@
 #include "simulator/driver/machine_constants.h"
 #include "simulator/driver/read2.h"
 #include "simulator/driver/read3.h"
+#include "simulator/driver/river_columns.h"
 #include "simulator/driver/sim.h"
 #include "simulator/driver/unit.h"
 
@@ -32,12 +33,6 @@ const Format kFmtSegment = echo_format("(1X,4(G11.3)/10X,5(G11.3))");
 const Format kFmtClogLine{"(10X,2A,I4)"};
 const Format kFmtEnds = echo_format("(5X,6(G13.4))");
 const Format kFmtNoRiverCell{"(10X,A,2I5)"};
-
-// Plan-view edges of node i's cell along one axis of n nodes.
-void cell_edges(const Array1<real8>& v, int4 n, int4 i, real8& lo, real8& hi) {
-  lo = i == 1 ? v(1) : (v(i - 1) + v(i)) / 2;
-  hi = i == n ? v(n) : (v(i) + v(i + 1)) / 2;
-}
 
 // The river cell of column (i, j): the first entry of the river part of the
 // leakage list in that column, whatever its layer; 0 when there is none.
@@ -62,70 +57,44 @@ void add(real8& sum, real8 v) {
 
 bool read3_rivers(Sim& s) {
   auto& mcc = s.mcc;
-  const auto& mcg = s.mcg;
-  const auto& mcn = s.mcn;
   const auto& mcp = s.mcp;
   auto& mg3 = s.mg3;
   LineCursor& in = s.scratch;
   std::ostream& clog = s.io.out(Unit::Clog);
-  const int4 nx = mcg.nx;
-  const int4 ny = mcg.ny;
 
   if (end_of_list(in, kLabelSegment)) return true;
   write(s.io.out(Unit::Rde), kFmtHeading, kTitle, kTitleTail, kColumnsEnds, kColumnsValues);
 
-  // Only the lower edges move inward, so that a segment on the edge shared by
-  // two cells reaches the one of lower index alone.
-  const real8 tolx = (mcn.x(nx) - mcn.x(1)) * 1e-7 + 1e-6;
-  const real8 toly = (mcn.y(ny) - mcn.y(1)) * 1e-7 + 1e-6;
   // XR0, YR0, XR1, YR1, UHRBC, UDNRBC, UVSRBC, UTRBC, UCRBC; like the
   // variables of one read statement they keep their values from segment to segment.
   real8 r[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+  std::vector<std::pair<int4, int4>> columns;
   do {
     read_record(in, kLabelSegment, std::span<real8>(r));
     write(s.io.out(Unit::Rde), kFmtSegment, r);
     const real8 xr0 = r[0] * mcp.cnvl, yr0 = r[1] * mcp.cnvl, xr1 = r[2] * mcp.cnvl, yr1 = r[3] * mcp.cnvl;
     const real8 uhrbc = r[4], udnrbc = r[5], uvsrbc = r[6], utrbc = r[7], ucrbc = r[8];
 
-    bool miss = false;
-    const int4 i0 = nintrp(xr0, nx, mcn.x.flat(), miss);
-    const int4 i1 = nintrp(xr1, nx, mcn.x.flat(), miss);
-    const int4 j0 = nintrp(yr0, ny, mcn.y.flat(), miss);
-    const int4 j1 = nintrp(yr1, ny, mcn.y.flat(), miss);
-    if (miss) {
+    if (!river_columns(s, xr0, yr0, xr1, yr1, columns)) {
       write(clog, kFmtClogLine, kNintrpError, kRiverWhere);
       write(clog, kFmtEnds, xr0 * mcp.cnvli, yr0 * mcp.cnvli, xr1 * mcp.cnvli, yr1 * mcp.cnvli);
       flag_execution_error(mcc, kFlagRiverLocation);
       return false;
     }
-
-    // The same cells as in group 2: a segment drawn either way, and one cell
-    // more each side, as the nearest node of a point on the edge between two
-    // cells is the upper one while the edge belongs to the lower cell.
-    const int4 ilo = std::max(std::min(i0, i1) - 1, 1), ihi = std::min(std::max(i0, i1) + 1, nx);
-    const int4 jlo = std::max(std::min(j0, j1) - 1, 1), jhi = std::min(std::max(j0, j1) + 1, ny);
-    for (int4 j = jlo; j <= jhi; ++j)
-      for (int4 i = ilo; i <= ihi; ++i) {
-        real8 xlo, xhi, ylo, yhi;
-        cell_edges(mcn.x, nx, i, xlo, xhi);
-        cell_edges(mcn.y, ny, j, ylo, yhi);
-        bool hit = false;
-        clip2d(xr0, yr0, xr1, yr1, xlo + tolx, xhi, ylo + toly, yhi, hit);
-        if (!hit) continue;
-
-        const int4 m = river_cell(s, i, j);
-        if (m == 0) {
-          // Group 2 gave this column no river: the values have no cell to go to.
-          write(clog, kFmtNoRiverCell, kNoRiverCell, i, j);
-          continue;
-        }
-        if (mg3.uphilb(m) >= machine_constants::kNotGiven) mg3.uphilb(m) = mg3.udenlb(m) = mg3.uvislb(m) = 0;
-        mg3.uphilb(m) += mcp.gz * mcp.cnvli * uhrbc;
-        mg3.udenlb(m) += udnrbc;
-        mg3.uvislb(m) += uvsrbc;
-        if (mcc.heat) add(mg3.utbc(m), utrbc);
-        if (mcc.solute) add(mg3.ucbc(m), ucrbc);
+    for (const auto& [i, j] : columns) {
+      const int4 m = river_cell(s, i, j);
+      if (m == 0) {
+        // Group 2 gave this column no river: the values have no cell to go to.
+        write(clog, kFmtNoRiverCell, kNoRiverCell, i, j);
+        continue;
       }
+      if (mg3.uphilb(m) >= machine_constants::kNotGiven) mg3.uphilb(m) = mg3.udenlb(m) = mg3.uvislb(m) = 0;
+      mg3.uphilb(m) += mcp.gz * mcp.cnvli * uhrbc;
+      mg3.udenlb(m) += udnrbc;
+      mg3.uvislb(m) += uvsrbc;
+      if (mcc.heat) add(mg3.utbc(m), utrbc);
+      if (mcc.solute) add(mg3.ucbc(m), ucrbc);
+    }
   } while (!end_of_list(in, kLabelSegment));
   return true;
 }
