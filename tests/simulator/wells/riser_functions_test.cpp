@@ -116,6 +116,13 @@ TEST(Bsode, UnresolvedStepEndsAtTheSmallestLength) {
   EXPECT_EQ(st.z, -0.3);
 }
 
+// A slope that turns over within a step of 2: a first attempt of that length
+// does not converge, one of 1 does.
+void turning_slope(real8 z, const Riser2& y, Riser2& d) {
+  d[0] = std::cos(12 * z) * y[1];
+  d[1] = -0.5 * y[1];
+}
+
 // A step halved after its first attempt takes over that attempt's half-way
 // values: it comes out as a fresh step of half the length, with fewer
 // evaluations than the two attempts would need.
@@ -124,10 +131,7 @@ TEST(Bsode, HalvedStepReusesTheHalfWayValues) {
   Sim& s = t->s;
   s.mcw.epswr = 1e-9;
   s.mcw.dzmin = 1e-6;
-  const RiserRhs f = [](real8 z, const Riser2& y, Riser2& d) {
-    d[0] = std::cos(12 * z) * y[1];
-    d[1] = -0.5 * y[1];
-  };
+  const RiserRhs f = turning_slope;
   const Step whole = one_step(s, f, 2, {1, 2});
   const Step half = one_step(s, f, 1, {1, 2});
   ASSERT_EQ(whole.fail, 0);
@@ -150,10 +154,7 @@ TEST(Bsode, HalfWayValuesAreDroppedAfterADivergence) {
   Sim& s = t->s;
   s.mcw.epswr = 1e-9;
   s.mcw.dzmin = 1e-6;
-  const RiserRhs f = [](real8 z, const Riser2& y, Riser2& d) {
-    d[0] = std::cos(12 * z) * y[1];
-    d[1] = -0.5 * y[1];
-  };
+  const RiserRhs f = turning_slope;
   // The first attempt of the step of 2 runs all ten columns without
   // converging: the starting derivative and 2e evaluations per column, 217.
   // The halved attempt takes its first columns from the store and evaluates
