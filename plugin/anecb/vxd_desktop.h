@@ -44,6 +44,10 @@ typedef struct VXD_Desktop {
   void (*clipboard_set)(void* context, const char* text);
   /* Anything else worth showing (a picture written, a print job). */
   void (*note)(void* context, const char* line);
+  /* A setting of the user's desktop, or null for the platform's default:
+     "decimal-separator" (one character), "short-date-format" ("yyyy-mm-dd"),
+     "executable-folder" (with a trailing "/"). */
+  const char* (*setting)(void* context, const char* name);
 } VXD_Desktop;
 
 /* Installs (null: removes) the desktop; the table is copied. Exported by libANECB. */
