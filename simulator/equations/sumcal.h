@@ -31,7 +31,7 @@ void free_surface_fractions(Sim& s);
 
 // Fluid, heat and solute in the region, the decay of the step, the step
 // amounts into the cumulative totals, and the residuals with their fractions
-// (1e99 where undefined); heads and the density variation for the pressure
+// (0 where nothing moved or changed); heads and the density variation for the pressure
 // listing when it includes heads. denmax is the largest density of the step.
 void sumcal_balances(Sim& s, real8 denmax);
 

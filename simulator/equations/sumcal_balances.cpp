@@ -10,14 +10,12 @@ namespace vorax {
 
 namespace {
 
-// The fractional residual where nothing moved, nothing is stored and nothing changed.
-constexpr real8 kUndefinedFraction = 1e99;
 // The pressure listing shows heads from this selector on.
 constexpr int4 kHeadsSelector = 200;
 
-real8 fraction(real8 residual, real8 denominator) {
-  return denominator > 0 ? residual / denominator : kUndefinedFraction;
-}
+// Where nothing moved and nothing changed there is no residual either: its
+// fraction is 0, not a number too large for any field.
+real8 fraction(real8 residual, real8 denominator) { return denominator > 0 ? residual / denominator : 0; }
 
 // Fluid, heat and solute in the active wet cells; with heads the head of
 // each from its own density and the density variation of the step.

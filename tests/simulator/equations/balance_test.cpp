@@ -17,7 +17,6 @@ namespace vorax {
 namespace {
 
 constexpr int4 kFlagEnthalpy = 134;
-constexpr real8 kUndefined = 1e99;
 
 std::string clog(const Sim& s) { return s.io.memory_text(Unit::Clog); }
 
@@ -152,8 +151,8 @@ TEST(Balance, FluxStepAmountsAreTimeWeighted) {
   }
 }
 
-// Nothing moved, nothing changed: the fractional residuals are undefined.
-TEST(Balance, AllZeroDenominatorsGiveTheUndefinedFraction) {
+// Nothing moved, nothing changed: no residual, and its fraction is 0.
+TEST(Balance, AllZeroDenominatorsGiveAFractionOfZero) {
   auto t = test::make_tiny_sim();
   Sim& s = t->s;
   s.mcc.heat = s.mcc.solute = true;
@@ -173,12 +172,12 @@ TEST(Balance, AllZeroDenominatorsGiveTheUndefinedFraction) {
   rhsn(s);
   sumcal(s);
   EXPECT_EQ(v.sfres, 0);
-  EXPECT_EQ(v.sfresf, kUndefined);
-  EXPECT_EQ(v.shresf, kUndefined);
-  EXPECT_EQ(v.ssresf, kUndefined);
-  EXPECT_EQ(v.tfresf, kUndefined);
-  EXPECT_EQ(v.thresf, kUndefined);
-  EXPECT_EQ(v.tsresf, kUndefined);
+  EXPECT_EQ(v.sfresf, 0);
+  EXPECT_EQ(v.shresf, 0);
+  EXPECT_EQ(v.ssresf, 0);
+  EXPECT_EQ(v.tfresf, 0);
+  EXPECT_EQ(v.thresf, 0);
+  EXPECT_EQ(v.tsresf, 0);
 }
 
 // Amounts count the saturated part of the active cells only; the residual

@@ -9,8 +9,8 @@ namespace vorax::test {
 namespace {
 
 constexpr real8 kNoChange = 1e30;
-// What the end-of-step update leaves for a fractional residual of nothing over nothing.
-constexpr real8 kNoDenominator = 1e99;
+// A fractional residual too large for its fields.
+constexpr real8 kTooLarge = 1e99;
 
 // Step 1 of 4 s in which only the balance is due. Rates are amounts x 3 / 4,
 // masses print x 2, heat rates x 5 / 4, heat x 7, volumes x 0.5.
@@ -39,11 +39,11 @@ struct Balance : ::testing::Test {
   Lines balance() { return memory_lines(s, Unit::Obal); }
 };
 
-TEST_F(Balance, FlowOnlyRunWithZeroDenominators) {
+TEST_F(Balance, FlowOnlyRunWithFractionsTooLargeForTheirFields) {
   auto& v = s.mcv;
-  v.stotfi = 100, v.stotfp = 40, v.dfir = 59, v.sfres = -1, v.sfresf = kNoDenominator;
+  v.stotfi = 100, v.stotfp = 40, v.dfir = 59, v.sfres = -1, v.sfresf = kTooLarge;
   v.stfsbc = 10, v.stffbc = -20, v.stflbc = 5, v.stfetb = -1, v.stfaif = 0.5, v.stfwel = 66;
-  v.totfi = 1000, v.totfp = 400, v.fir = 5000, v.fir0 = 4410, v.firv = 5, v.tfres = -10, v.tfresf = kNoDenominator;
+  v.totfi = 1000, v.totfp = 400, v.fir = 5000, v.fir0 = 4410, v.firv = 5, v.tfres = -10, v.tfresf = kTooLarge;
   v.tcfsbc = 100, v.tcffbc = -200, v.tcflbc = 50, v.tcfetb = -10, v.tcfaif = 5;
   s.mcw.totwfi = 30, s.mcw.totwfp = 80;  // production wells: a negative net inflow
   write5(s);
