@@ -236,6 +236,13 @@ Outcome AxisWell::compute_once() {
   auto& mcw = s_.mcw;
   auto& mcc = s_.mcc;
   const auto& mcv = s_.mcv;
+  // Heat and solute go with the fluid: a layer that the passes below give no
+  // flow (a well without a rate, an injecting one without volume) carries
+  // none, whatever it carried at the last step.
+  for (int4 k = 1; k <= s_.mcg.nz; ++k) {
+    if (mcc.heat) mcw.qhlyr(layer(k)) = 0;
+    if (mcc.solute) mcw.qslyr(layer(k)) = 0;
+  }
   mobility_ = 0;
   for (int4 k = kb_; k <= kt_; ++k) {
     const int4 m = cell(k);

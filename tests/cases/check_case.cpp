@@ -509,22 +509,23 @@ double map_time(const MapSet& set) {
   return v.front();
 }
 
-// The initial pressures of a map file and those of its time planes, by step.
-struct PressurePlanes {
+// The initial values of one quantity of a map file ("Pressures",
+// "Temperatures") and those of its time planes, by step.
+struct MapPlanes {
   const MapSet* initial = nullptr;
   std::map<int, const MapSet*> by_step;
 };
 
-PressurePlanes pressure_planes(const MapFile& m, const fs::path& p) {
-  PressurePlanes out;
+MapPlanes map_planes(const MapFile& m, const fs::path& p, const std::string& name = "Pressures") {
+  MapPlanes out;
   for (const MapSet& set : m.sets) {
-    if (set.name != "Pressures") continue;
+    if (set.name != name) continue;
     if (map_step(set) == 0)
       out.initial = &set;
     else
       out.by_step[map_step(set)] = &set;
   }
-  if (!out.initial || out.by_step.empty()) throw LayoutFault(p.string() + ": no initial pressures or no time planes");
+  if (!out.initial || out.by_step.empty()) throw LayoutFault(p.string() + ": no initial " + name + " or no time planes");
   return out;
 }
 
@@ -548,7 +549,7 @@ int check_rz_theis(const fs::path& dir) {
   const fs::path p = dir / "Pmap.run1";
   const MapFile m = read_map(p);
   if (m.ny != 1 || m.nz != 2 || m.nx < 3) throw LayoutFault(p.string() + ": not the grid of the case");
-  const PressurePlanes by_step = pressure_planes(m, p);
+  const MapPlanes by_step = map_planes(m, p);
   const MapSet* initial = by_step.initial;
   std::map<double, const MapSet*> planes;
   for (const auto& [step, set] : by_step.by_step) planes[map_time(*set)] = set;
@@ -599,6 +600,19 @@ std::vector<std::string> first_row(const Section& s, const std::string& caption)
   return t;
 }
 
+// Well 1's rates per layer of the table under the caption, from layer 1 up:
+// rows "k rate" from the top layer down, then a blank line.
+std::vector<Printed> layer_rates(const Section& s, const std::string& caption) {
+  std::vector<Printed> layers;
+  for (std::size_t i = find_caption(s, "---", find_caption(s, caption)) + 1;
+       i < s.lines.size() && !trimmed(s.lines[i]).empty(); ++i) {
+    const std::vector<std::string> t = number_tokens(s.lines[i]);
+    if (t.size() != 2) throw LayoutFault("step " + std::to_string(s.step) + ": layer line \"" + s.lines[i] + "\"");
+    layers.insert(layers.begin(), printed(t[1]));
+  }
+  return layers;
+}
+
 std::vector<WellStep> well_steps(const fs::path& p) {
   std::vector<WellStep> out;
   for (const Section& s : step_sections(read_lines(p))) {
@@ -610,14 +624,7 @@ std::vector<WellStep> well_steps(const fs::path& p) {
     w.produced = printed(cumulative[1]);
     w.injected = printed(cumulative[2]);
     w.cell_pressure = printed(first_row(s, "The following parameters are averages")[1]);
-    // Rows "k rate" from the top layer down to layer 1, then a blank line.
-    const std::string caption = "Current Fluid Production(-)/Injection(+) Rates";
-    for (std::size_t i = find_caption(s, "---", find_caption(s, caption)) + 1;
-         i < s.lines.size() && !trimmed(s.lines[i]).empty(); ++i) {
-      const std::vector<std::string> t = number_tokens(s.lines[i]);
-      if (t.size() != 2) throw LayoutFault(p.string() + ": step " + std::to_string(s.step) + ": layer line \"" + s.lines[i] + "\"");
-      w.layers.insert(w.layers.begin(), printed(t[1]));
-    }
+    w.layers = layer_rates(s, "Current Fluid Production(-)/Injection(+) Rates");
     out.push_back(w);
   }
   return out;
@@ -639,7 +646,7 @@ int check_rz_signs(const fs::path& dir) {
     const fs::path pm = dir / ("Pmap." + id);
     const MapFile m = read_map(pm);
     if (m.ny != 1 || m.nz != 2 || m.nx < 3) throw LayoutFault(pm.string() + ": not the grid of the case");
-    const PressurePlanes planes = pressure_planes(m, pm);
+    const MapPlanes planes = map_planes(m, pm);
     const MapSet& last = *planes.by_step.rbegin()->second;
     c.expect(planes.by_step.rbegin()->first == 10, what + ": last plane \"" + last.time + "\"");
     const std::vector<double>& p0 = planes.initial->values;
@@ -750,7 +757,7 @@ int check_rz_layers(const fs::path& dir, const std::vector<double>& shares) {
   const fs::path pm = dir / "Pmap.run1";
   const MapFile m = read_map(pm);
   if (m.ny != 1 || m.nz != nz || m.nx < 3) throw LayoutFault(pm.string() + ": not the grid of the case");
-  const PressurePlanes planes = pressure_planes(m, pm);
+  const MapPlanes planes = map_planes(m, pm);
   const std::vector<double>& p0 = planes.initial->values;
   for (const auto& [step, plane] : planes.by_step) {
     auto drawdown = [&](int i, int k) {
@@ -764,6 +771,76 @@ int check_rz_layers(const fs::path& dir, const std::vector<double>& shares) {
         c.expect(std::abs(drawdown(i, k) - drawdown(i, 1)) <= 1e-3 * well,
                  "rz_layers plane of step " + std::to_string(step) + ", node " + std::to_string(i) + ": drawdown " +
                      str(drawdown(i, k)) + " in layer " + std::to_string(k) + ", " + str(drawdown(i, 1)) + " in layer 1");
+  }
+  return c.failed;
+}
+
+// Water at 60 C of mass fraction 0.01 injected for ten steps, then the well
+// shut in by a rate of 0 for ten more, on the axis of an r-z grid (run1, the
+// rate shared by mobility) and in the middle of a Cartesian one (run2). The
+// well's fluid, heat and solute rates are positive while it injects and
+// exactly 0, in every layer too, once it is shut in; the cells of the well
+// column (node 1 of each layer, the middle node of the 9 x 9 planes) cool
+// from step to step after the shut-in, to the last printed digit; and no
+// node is ever warmer or saltier than the injected water.
+int check_well_shut_in(const fs::path& dir) {
+  constexpr double kInjected = 60, kInjectedFraction = 0.01;
+  constexpr int kSteps = 20, kShutAt = 11;
+  Checks c;
+  for (const std::string id : {"run1", "run2"}) {
+    const std::string what = "well_shut_in " + id;
+    std::vector<Section> sections = step_sections(read_lines(dir / ("O.wel." + id)));
+    c.expect(sections.size() == kSteps, what + ": " + std::to_string(sections.size()) + " well summaries, 20 expected");
+    for (const Section& s : sections) {
+      const std::string at = what + " step " + std::to_string(s.step);
+      const std::vector<std::string> row = first_row(s, "Flow Rates (positive is injection)");
+      if (row.size() != 4) throw LayoutFault(at + ": no fluid, heat and solute rates");
+      const bool shut = s.step >= kShutAt;
+      for (std::size_t n = 1; n < 4; ++n) {
+        const double rate = printed(row[n]).value;
+        c.expect(shut ? rate == 0 : rate > 0, at + ": well rate " + row[n] + (shut ? ", shut in" : ", injecting"));
+      }
+      if (!shut) continue;
+      for (const char* q : {"Heat", "Solute"})
+        for (const Printed& l : layer_rates(s, std::string("Current ") + q + " Production(-)/Injection(+) Rates"))
+          c.expect(l.value == 0, at + ": " + q + " rate " + str(l.value) + " in a layer of the shut-in well");
+    }
+
+    const fs::path pm = dir / ("Pmap." + id);
+    const MapFile m = read_map(pm);
+    const bool radial = m.ny == 1;
+    if (m.nz != 2 || (!radial && (m.nx != 9 || m.ny != 9))) throw LayoutFault(pm.string() + ": not the grid of the case");
+    const std::size_t nxy = static_cast<std::size_t>(m.nx * m.ny);
+    const std::size_t column = radial ? 0 : nxy / 2;
+    const MapPlanes temperatures = map_planes(m, pm, "Temperatures");
+    const MapPlanes fractions = map_planes(m, pm, "Mass Fractions");
+    c.expect(temperatures.by_step.size() == kSteps && fractions.by_step.size() == kSteps,
+             what + ": " + std::to_string(temperatures.by_step.size()) + " map planes, 20 expected");
+    for (const auto& [step, plane] : temperatures.by_step) {
+      const std::string at = what + " plane of step " + std::to_string(step);
+      // Map temperatures have two decimals, mass fractions seven digits.
+      for (std::size_t n = 0; n < plane->values.size(); ++n)
+        c.expect(plane->values[n] <= kInjected + 0.005, at + ": node " + std::to_string(n + 1) + " at " +
+                                                             str(plane->values[n]) + " C");
+      for (const double f : fractions.by_step.at(step)->values)
+        c.expect(f <= kInjectedFraction * (1 + 5e-7), at + ": mass fraction " + str(f));
+      if (step < kShutAt) continue;
+      const MapSet& before = *temperatures.by_step.at(step - 1);
+      for (std::size_t k = 0; k < 2; ++k) {
+        const std::size_t n = column + k * nxy;
+        c.expect(plane->values[n] <= before.values[n] + 0.005,
+                 at + ": the well cell of layer " + std::to_string(k + 1) + " warms from " + str(before.values[n]) +
+                     " to " + str(plane->values[n]) + " C");
+      }
+    }
+    const MapSet& shut = *temperatures.by_step.at(kShutAt - 1);
+    const MapSet& last = *temperatures.by_step.at(kSteps);
+    for (std::size_t k = 0; k < 2; ++k) {
+      const std::size_t n = column + k * nxy;
+      c.expect(last.values[n] < shut.values[n] && shut.values[n] > temperatures.initial->values[n],
+               what + ": the well cell of layer " + std::to_string(k + 1) + " from " + str(temperatures.initial->values[n]) +
+                   " to " + str(shut.values[n]) + " C while injecting and " + str(last.values[n]) + " C at the end");
+    }
   }
   return c.failed;
 }
@@ -792,6 +869,7 @@ int main(int argc, char** argv) {
       {"rz_signs", [&] { return check_rz_signs(dir); }},
       {"rz_two_layers", [&] { return check_rz_layers(dir, {0.5, 0.5}); }},
       {"rz_three_layers", [&] { return check_rz_layers(dir, {0.25, 0.5, 0.25}); }},
+      {"well_shut_in", [&] { return check_well_shut_in(dir); }},
   };
   const auto it = kinds.find(kind);
   if (it == kinds.end()) {

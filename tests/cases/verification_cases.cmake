@@ -21,6 +21,7 @@ set(verification_cases
   "rz_two_layers answers"
   "solver_equivalence answers_1 answers_3 answers_5"
   "unconfined_flow answers"
+  "well_shut_in answers answers_grid"
 )
 foreach(entry IN LISTS verification_cases)
   string(REPLACE " " ";" entry "${entry}")

@@ -102,4 +102,29 @@ void expect_mass_fraction_watch(Sim& s, real8 limit) {
   }
 }
 
+void injected_at_last_step(Sim& s) {
+  auto& w = s.mcw;
+  const int4 n = w.lctw(1) - w.lcbw(1) + 1;
+  w.qwm(1) = 0;
+  for (int4 k = w.lcbw(1); k <= w.lctw(1); ++k) {
+    const int4 l = layer(s, 1, k);
+    w.qwlyr(l) = 1e-3 / n;
+    w.qflyr(l) = 1e3 * w.qwlyr(l);
+    w.qhlyr(l) = 2.5e5 * w.qflyr(l);
+    w.qslyr(l) = 0.01 * w.qflyr(l);
+    w.qwm(1) += w.qflyr(l);
+  }
+}
+
+void expect_no_layer_flows(const Sim& s) {
+  const auto& w = s.mcw;
+  EXPECT_EQ(w.qwm(1), 0);
+  for (int4 k = w.lcbw(1); k <= w.lctw(1); ++k) {
+    const int4 l = layer(s, 1, k);
+    EXPECT_EQ(w.qflyr(l), 0) << k;
+    EXPECT_EQ(w.qhlyr(l), 0) << k;
+    EXPECT_EQ(w.qslyr(l), 0) << k;
+  }
+}
+
 }  // namespace vorax::test

@@ -44,4 +44,13 @@ std::string clog(Sim& s);
 // (shut in, its rate and layer flows 0, reported in both files).
 void expect_mass_fraction_watch(Sim& s, real8 limit);
 
+// Well 1 as a step that injected 1e-3 m^3/s of warm, salted water left it:
+// each completion layer taking its share of the fluid with its heat and
+// solute, the net mass rate their sum.
+void injected_at_last_step(Sim& s);
+
+// Every completion layer of well 1 without fluid, heat and solute flow, and
+// its net mass rate 0.
+void expect_no_layer_flows(const Sim& s);
+
 }  // namespace vorax::test

@@ -1,7 +1,7 @@
 // The well on the axis of a tiny r-z grid, routine by routine: the failure of
-// the bore temperature in wbcflo, a bore without flow at its bottom, the
-// produced mass-fraction watch and shut-in of codes 12 and 13, and the note
-// that the bore profile is a poor approximation.
+// the bore temperature in wbcflo, a bore without flow at its bottom, a well
+// without a rate, the produced mass-fraction watch and shut-in of codes 12
+// and 13, and the note that the bore profile is a poor approximation.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -103,6 +103,27 @@ TEST(WbcfloRoutine, BoreWithoutFlowBelowKeepsItsFluid) {
   EXPECT_DOUBLE_EQ(s.mcw.cwk(top), 0.05);
   EXPECT_DOUBLE_EQ(s.mcw.ehwk(top), s.mcv.eh(s.mcg.cellno(1, 1, 3)));
   EXPECT_EQ(test::clog(s), "");
+}
+
+// A well that injected warm, salted water at the last step and has no rate
+// now (0, or below the 1e-8 m^3/s that counts as none): no layer takes or
+// gives fluid, so none takes or gives heat or solute either.
+TEST(WellscRoutine, WellWithoutRateCarriesNoHeatOrSolute) {
+  for (const int4 method : {10, 11, 13, 30}) {
+    for (const real8 rate : {0.0, 5e-9}) {
+      SCOPED_TRACE(testing::Message() << method << " " << rate);
+      test::WellSetup setup;
+      setup.heat = true;
+      setup.solute = true;
+      auto t = make(method, rate, setup);
+      Sim& s = t->s;
+      s.mcw.pwkts(1) = 1e9;
+      test::injected_at_last_step(s);
+      wellsc(s);
+      ASSERT_FALSE(s.mcc.errexe) << test::clog(s);
+      test::expect_no_layer_flows(s);
+    }
+  }
 }
 
 // Codes 12 and 13: a produced mass fraction above 80 % of the limit is

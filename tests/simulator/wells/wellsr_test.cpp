@@ -498,5 +498,25 @@ TEST(Wellsr, TinyRateIsNoFlow) {
   EXPECT_EQ(s.mcw.qwm(1), 0);
 }
 
+// A well that injected warm, salted water at the last step and has no rate
+// now: its layers carry no fluid, and so no heat or solute.
+TEST(Wellsr, WellWithoutRateCarriesNoHeatOrSolute) {
+  for (const int4 method : {10, 11, 12, 30}) {
+    for (const real8 rate : {0.0, 5e-9}) {
+      SCOPED_TRACE(testing::Message() << method << " " << rate);
+      test::WellSetup setup;
+      setup.heat = true;
+      setup.solute = true;
+      auto t = make(method, rate, 2, setup);
+      Sim& s = t->s;
+      s.mcw.pwkts(1) = 1e9;
+      test::injected_at_last_step(s);
+      wellsr(s);
+      ASSERT_FALSE(s.mcc.errexe) << test::clog(s);
+      test::expect_no_layer_flows(s);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vorax
