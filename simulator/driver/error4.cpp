@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdlib>
 #include <cstdint>
 
 #include "common/format/format.h"
@@ -34,6 +35,8 @@ constexpr int4 kFlagAquiferFunction = 34;
 constexpr int4 kLargestMethod = 50;
 constexpr int4 kIndexFormat = 10;  // whole numbers
 constexpr int4 kAllPlanes = 0;
+constexpr int4 kArealLayers = 12;
+constexpr int4 kVerticalSlices = 13;
 
 const Format kFmtZoneCoverage{"(/,TR10,'** Active Cell Not In Defined Zone;',' Cell I,J,K:M -',4I5)"};
 const Format kFmtIndexArrayHeading{"(/,TR40,'Boundary Condition Index Array')"};
@@ -151,20 +154,34 @@ void check_well(Sim& s, int4 w) {
   if (!any_positive) mcc.ierr(kFlagNoPositiveFactor) = true;
 }
 
-// Every node's code, plane by plane, in the calculation log.
+// The orientation of the run's listings. A run whose input failed skips
+// initialisation, which turns cylindrical grids to vertical slices, and a
+// group 2 that ended early read none: areal layers then.
+int4 index_array_orientation(const Sim& s) {
+  if (s.mcc.cylind) return kVerticalSlices;
+  const int4 o = std::abs(s.mcc.orenpr) % 10;
+  return o == kArealLayers % 10 || o == kVerticalSlices % 10 ? s.mcc.orenpr : kArealLayers;
+}
+
+// Every node's code, plane by plane, in the calculation log: the codes as
+// the readers left them, also in a run whose input has failed. Group 1
+// counts that leave no grid leave nothing to print.
 void print_index_array(Sim& s) {
   auto& lprnt1 = s.mcc.lprnt1;
   auto& aprnt1 = s.mct.aprnt1;
   const auto& ibc = s.mcb.ibc;
   const int4 nxyz = s.mcg.nxyz;
+  if (s.mcg.nx < 1 || s.mcg.ny < 1 || s.mcg.nz < 1 || nxyz < 1) return;
   if (!lprnt1.allocated() || !aprnt1.allocated() || !ibc.allocated()) return;
   if (lprnt1.ubound() < nxyz || aprnt1.ubound() < nxyz || ibc.ubound() < nxyz) return;
   for (int4 m = 1; m <= nxyz; ++m) {
     lprnt1(m) = 1;
     aprnt1(m) = ibc(m);
   }
-  write(s.io.out(Unit::Clog), kFmtIndexArrayHeading);
-  prntar(s, kPrintNodes, aprnt1, lprnt1, Unit::Clog, 1.0, kIndexFormat, kAllPlanes);
+  auto& log = s.io.out(Unit::Clog);
+  write(log, kFmtIndexArrayHeading);
+  prntar(kPrintNodes, aprnt1, lprnt1, log, 1.0, kIndexFormat, kAllPlanes,
+         PrintGrid{s.mcg.nx, s.mcg.ny, s.mcg.nz, index_array_orientation(s)});
 }
 
 }  // namespace

@@ -73,11 +73,10 @@ int run(Sim& s, const Stages& st) {
       st.error2(s);
       // After a fault in groups 1 or 2 some input arrays may never have been
       // read (a group 2 cut short, counts that error1 rejected): initialisation
-      // would work on them, so the run goes straight to the static listing.
-      if (!mcc.errexi && !mcc.errexe) {
-        st.init2(s);
-        st.error4(s);
-      }
+      // would work on them, so it is left out. The checks after it still run:
+      // with the input error set they only print the index array as read.
+      if (!mcc.errexi && !mcc.errexe) st.init2(s);
+      st.error4(s);
     }
     st.write2(s);
     // An execution fault before the first step (init2 stopping early leaves its

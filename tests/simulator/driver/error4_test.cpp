@@ -263,6 +263,47 @@ TEST(Error4, EarlierInputErrorStillPrintsTheIndexArray) {
   EXPECT_EQ(lines[1], kIndexHeading);
 }
 
+// A run whose input failed is not initialised, which turns a cylindrical
+// grid to vertical slices, and may not have read the orientation at all:
+// the array is printed all the same.
+TEST(Error4, IndexArrayOfAnUninitialisedRun) {
+  struct Case {
+    bool cylind;
+    int4 orenpr;
+    const char* orientation;
+  };
+  for (const Case& c : {Case{true, 0, "Vertical Slices"}, Case{false, 0, "Areal Layers"},
+                        Case{false, 13, "Vertical Slices"}, Case{false, -12, "Areal Layers"}}) {
+    SCOPED_TRACE(testing::Message() << c.cylind << " " << c.orenpr);
+    auto t = make_checked_model(c.cylind ? test::TinyGrid{3, 1, 2} : test::TinyGrid{3, 2, 2});
+    Sim& s = t->s;
+    s.mcc.cylind = c.cylind;
+    s.mcc.orenpr = c.orenpr;
+    s.mcc.errexi = true;
+    s.mcb.ibc(2) = 100000000;
+    error4(s);
+    const auto lines = test::clog_lines(s);
+    ASSERT_GE(lines.size(), 10u);
+    EXPECT_EQ(lines[1], kIndexHeading);
+    EXPECT_EQ(lines[3], std::string(20, ' ') + c.orientation);
+    const std::string log = s.io.memory_text(Unit::Clog);
+    EXPECT_NE(log.find("  100000000."), std::string::npos) << log;
+  }
+}
+
+// Group 1 counts that error1 rejected leave no grid: nothing is printed, not
+// even the heading.
+TEST(Error4, NoGridPrintsNoIndexArray) {
+  auto t = make_checked_model();
+  Sim& s = t->s;
+  s.mcc.errexi = true;
+  s.mcg.nx = 0;
+  s.mcg.nxy = 0;
+  s.mcg.nxyz = 0;
+  error4(s);
+  EXPECT_EQ(s.io.memory_text(Unit::Clog), "");
+}
+
 // The viscosity warnings stop no run: the checks go on and the input-error
 // flag stays clear.
 TEST(Error4, ViscosityWarningsAreNotInputErrors) {

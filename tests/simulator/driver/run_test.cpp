@@ -155,18 +155,21 @@ TEST(Driver, InputErrorInGroup1StillReadsGroup2AndEndsAfterWrite2) {
   r.act["error1"] = [](Sim& s) { s.mcc.errexi = true; };
   Harness run;
   EXPECT_EQ(run.go(r), kStatusRunError);
-  EXPECT_EQ(r.log, (Names{"openf", "read1", "init1", "error1", "write1", "read2", "error2", "write2", "closef"}));
+  EXPECT_EQ(r.log,
+            (Names{"openf", "read1", "init1", "error1", "write1", "read2", "error2", "error4", "write2", "closef"}));
   EXPECT_EQ(run.terminal(), " Simulation completed\n");
 }
 
-TEST(Driver, FaultInGroup2SkipsInitialisation) {
+// Initialisation is left out, its checks are not: they print the index array.
+TEST(Driver, FaultInGroup2SkipsInitialisationButNotItsChecks) {
   for (const char* stage : {"read2", "error2"}) {
     for (bool execution : {false, true}) {
       Recorder r;
       r.act[stage] = [execution](Sim& s) { (execution ? s.mcc.errexe : s.mcc.errexi) = true; };
       Harness run;
       EXPECT_EQ(run.go(r), kStatusRunError);
-      EXPECT_EQ(r.log, (Names{"openf", "read1", "init1", "error1", "write1", "read2", "error2", "write2", "closef"}))
+      EXPECT_EQ(r.log,
+                (Names{"openf", "read1", "init1", "error1", "write1", "read2", "error2", "error4", "write2", "closef"}))
           << stage << " " << execution;
     }
   }
