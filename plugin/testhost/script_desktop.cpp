@@ -47,23 +47,47 @@ std::optional<int32_t> parse_message_answer(const std::string& text) {
 ScriptDesktop::ScriptDesktop(DesktopScript script, std::ostream& out)
     : script_(std::move(script)), out_(out) {}
 
+namespace {
+
+// The plug-in calls these from its forms; whatever goes wrong here stays here.
+template <class R, class F>
+R guarded(R fallback, F f) noexcept {
+  try {
+    return f();
+  } catch (...) {
+    return fallback;
+  }
+}
+
+}  // namespace
+
 VXD_Desktop ScriptDesktop::table() {
   VXD_Desktop d{};
   d.size = sizeof d;
   d.context = this;
-  d.next_modal = [](void* c, const char* k, const char* n) { return self(c).next_modal(k, n); };
+  d.next_modal = [](void* c, const char* k, const char* n) {
+    return guarded<const char*>(nullptr, [&] { return self(c).next_modal(k, n); });
+  };
   d.message_box = [](void* c, const char* k, const char* cap, const char* t, int32_t b) {
-    return self(c).message_box(k, cap, t, b);
+    return guarded<int32_t>(VXD_ANSWER_CANCEL, [&] { return self(c).message_box(k, cap, t, b); });
   };
   d.common_dialog = [](void* c, const char* k, const char* t, const char* i) {
-    return self(c).common_dialog(k, t, i);
+    return guarded<const char*>(nullptr, [&] { return self(c).common_dialog(k, t, i); });
   };
-  d.shell_open = [](void* c, const char* t, const char* dir) { return self(c).shell_open(t, dir); };
-  d.beep = [](void* c) { self(c).beep(); };
-  d.clipboard_get = [](void* c) { return self(c).clipboard_get(); };
-  d.clipboard_set = [](void* c, const char* t) { self(c).clipboard_set(t); };
-  d.note = [](void* c, const char* l) { self(c).note(l); };
-  d.setting = [](void* c, const char* n) { return self(c).setting(n); };
+  d.shell_open = [](void* c, const char* t, const char* dir) {
+    return guarded<int32_t>(0, [&] { return self(c).shell_open(t, dir); });
+  };
+  d.beep = [](void* c) { guarded<int>(0, [&] { return self(c).beep(), 0; }); };
+  d.clipboard_get = [](void* c) {
+    return guarded<const char*>(nullptr, [&] { return self(c).clipboard_get(); });
+  };
+  d.clipboard_set = [](void* c, const char* t) {
+    guarded<int>(0, [&] { return self(c).clipboard_set(t), 0; });
+  };
+  d.note = [](void* c, const char* l) { guarded<int>(0, [&] { return self(c).note(l), 0; }); };
+  d.setting = [](void* c, const char* n) {
+    return guarded<const char*>(nullptr, [&] { return self(c).setting(n); });
+  };
   return d;
 }
 
