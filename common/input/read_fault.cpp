@@ -4,6 +4,29 @@
 
 namespace vorax {
 
+std::string shown_text(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b >= 0x20 && b < 0x7f) {
+      out += c;
+    } else if (c == '\r') {
+      out += "\\r";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else {
+      out += "\\x";
+      out += kHex[b >> 4];
+      out += kHex[b & 0xf];
+    }
+  }
+  return out;
+}
+
 static std::string fault_message(ReadFault::Kind kind, const std::string& file, int4 line,
                                  const std::string& label, const std::string& expected,
                                  const std::string& found) {
@@ -11,7 +34,7 @@ static std::string fault_message(ReadFault::Kind kind, const std::string& file, 
   switch (kind) {
     case ReadFault::Kind::BadValue:
       m += ", line " + std::to_string(line) + ", record " + label + ": expected " + expected + ", found \"" +
-           found + "\"";
+           shown_text(found) + "\"";
       break;
     case ReadFault::Kind::EndInsideRecord:
       m += ": end of file inside record " + label;

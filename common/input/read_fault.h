@@ -4,10 +4,17 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "common/array/types.h"
 
 namespace vorax {
+
+// `text` as a message shows it on one line: tabs, carriage returns, line ends
+// and every other byte that is not printable ASCII are written as escapes
+// ("\r", "\x00"), so that a stray byte of a file cannot move the cursor
+// of the terminal or break the line.
+std::string shown_text(std::string_view text);
 
 class ReadFault : public std::runtime_error {
  public:

@@ -301,4 +301,16 @@ void RecordParser::read(std::span<bool> v) {
   for (bool& x : v) read(x);
 }
 
+void RecordParser::skip_reals(std::int64_t n) {
+  while (n > 0 && (repeat_left_ > 0 || !complete_)) {
+    // The copies of a repeated value read alike: one read stands for them all,
+    // so that a huge repeat count costs no more than one value.
+    const std::int64_t copies = repeat_left_ > 0 ? std::min<std::int64_t>(n, repeat_left_) : 1;
+    real8 v = 0;
+    read(v);
+    if (copies > 1) repeat_left_ -= static_cast<int4>(copies - 1);
+    n -= copies;
+  }
+}
+
 }  // namespace vorax::detail

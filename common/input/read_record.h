@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -28,6 +29,10 @@ class RecordParser {
   void read(std::span<int4> v);
   void read(std::span<real8> v);
   void read(std::span<bool> v);
+  // Reads n more reals and keeps none: the values of a counted list beyond
+  // the room kept for it, read so that the next record starts in step.
+  // Stops early when a slash has ended the record.
+  void skip_reals(std::int64_t n);
 
  private:
   bool next_value(std::string_view& text, const char* expected);

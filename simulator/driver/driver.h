@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,11 @@ Stages default_stages();
 // Returns the exit status: 0 for a normal end, 1 when the run ended through an input
 // or an execution error. Stops that bypass the driver's end are exceptions.
 int run(Sim& s, const Stages& stages);
+
+// The whole program on a terminal: runs one simulation and turns every stop
+// (a quit reply, a read fault, a failed allocation) into its terminal lines and
+// exit status; files are closed on every path.
+int program(std::istream& in, std::ostream& out);
 
 // The release name: the text after "$Name: " in a revision ident, blank-padded to 10.
 Text<10> release_name(std::string_view ident);

@@ -36,7 +36,15 @@ void error1(Sim& s) {
   if (mcg.nx < 2 || mcg.ny < 1 || mcg.nz < 2) mcc.ierr(1) = true;
   if (grid_too_large(mcg.nx, mcg.ny, mcg.nz)) mcc.ierr(kFlagGridCount) = true;
   if (!time_unit_known(mcc.tmunit)) mcc.ierr(kFlagTimeUnit) = true;
-  if (s.mcb.nhcn > 10) mcc.ierr(5) = true;
+  const auto& mcb = s.mcb;
+  if (mcb.nhcn > kMostHeatConductionNodes) mcc.ierr(5) = true;
+  if (mcb.nhcn < 0) mcc.ierr(kFlagNegativeNhcn) = true;
+  // A cell's outer grid starts at the cell itself: with fewer than two nodes
+  // the conduction has no gradient and the outer arrays have no room for it.
+  if (mcc.heat && mcb.nhcbc > 0 && mcb.nhcn >= 0 && mcb.nhcn < kFewestHeatConductionNodes) mcc.ierr(kFlagHeatConductionGrid) = true;
+  // Wells are numbered by their column: a larger count would size well
+  // arrays no well can fill.
+  if (s.mcw.nwel > std::int64_t{mcg.nx} * mcg.ny && mcg.nx >= 1 && mcg.ny >= 1) mcc.ierr(kFlagWellCount) = true;
   if (mcc.slmeth == kSolverSor)
     mcc.ierr(9) = true;
   else if (!solver_method_known(mcc.slmeth))

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "simulator/driver/driver.h"
 #include "simulator/driver/errors.h"
@@ -111,6 +113,24 @@ void check_wells(Sim& s) {
   }
 }
 
+// The period's longest step (the fixed one, or the automatic limit) must
+// move the time at every point of the period, and the steps must reach the
+// change time before the step number runs out; otherwise the run would go
+// on for ever.
+void check_step_reach(Sim& s, real8 step) {
+  auto& mcc = s.mcc;
+  const real8 t = s.mcv.time;
+  const real8 tchg = mcc.timchg;
+  if (!(step > 0) || !(tchg > t)) return;  // flags 84, 85 and 83
+  const real8 far = std::max(std::abs(t), std::abs(tchg));
+  if (far + step == far) {
+    mcc.ierr(kFlagStepBelowResolution) = true;
+    return;
+  }
+  const real8 steps_left = static_cast<real8>(std::numeric_limits<int4>::max()) - s.mcv.itime;
+  if ((tchg - t) / step > steps_left) mcc.ierr(kFlagStepCountReach) = true;
+}
+
 // The checks of the data of the period just installed.
 void check_period(Sim& s) {
   auto& mcc = s.mcc;
@@ -125,6 +145,7 @@ void check_period(Sim& s) {
   if (s.mcv.time >= mcc.timchg) mcc.ierr(83) = true;
   if (mcc.dtimmn > mcc.dtimmx) mcc.ierr(84) = true;
   if (!mcc.autots && s.mcv.deltim <= 0) mcc.ierr(kFlagFixedStepLength) = true;
+  check_step_reach(s, mcc.autots ? mcc.dtimmx : s.mcv.deltim);
 }
 
 }  // namespace

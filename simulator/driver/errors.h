@@ -19,6 +19,20 @@ inline constexpr int4 kNumFlags = 200;
 // Faults of group 1 found by error1 besides those of the original table.
 inline constexpr int4 kFlagTimeUnit = 2;    // time unit code without a conversion factor
 inline constexpr int4 kFlagGridCount = 3;   // NX*NY*NZ does not fit a 32-bit count
+inline constexpr int4 kFlagNegativeNhcn = 4;          // NHCN below 0
+inline constexpr int4 kFlagHeatConductionGrid = 6;    // heat-conduction cells with NHCN below 2
+inline constexpr int4 kFlagWellCount = 8;             // NWEL above NX*NY, the columns a well can stand in
+// Time steps that cannot carry a period to its change time: input faults of
+// the period (error3) and execution faults of the time loop.
+inline constexpr int4 kFlagStepBelowResolution = 86;  // the step does not advance the time
+inline constexpr int4 kFlagStepCountReach = 87;       // more steps than the step number can count
+inline constexpr int4 kFlagStepNotAdvancing = 173;    // an accepted step left the time where it was
+inline constexpr int4 kFlagStepNumberLimit = 174;     // the step number reached its largest value
+
+// The most nodes of the heat-conduction grid outside the region (flag 5 above
+// it), and the fewest that give a conduction gradient (flag 6 below it).
+inline constexpr int4 kMostHeatConductionNodes = 10;
+inline constexpr int4 kFewestHeatConductionNodes = 2;
 
 // An input fault: flag n and the input-error summary flag.
 inline void flag_input_error(Mcc& mcc, int4 n) {

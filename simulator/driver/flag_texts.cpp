@@ -14,9 +14,15 @@ constexpr FlagText kFlagTexts[] = {
     {2, {{5, "2   - READ1 -  Time unit code TMUNIT not " "recognized"}}},
     {3, {{5, "3   - READ1 -  NX*NY*NZ is too large, the number of nodes "
              "exceeds the limit of 2147483647"}}},
+    {4, {{5, "4   - READ1 -  NHCN, the number of heat conduction b.c. nodes "
+             "outside the region, is negative"}}},
     {5, {{5, "5   - READ1 -  LHCN is too small, too many heat "
              "conduction b.c. nodes outside the region are specified " ", limit of 10:param3"}}},
+    {6, {{5, "6   - READ1 -  Heat conduction b.c. cells need at least 2 nodes "
+             "outside the region, NHCN"}}},
     {7, {{5, "7   - READ1 -  Solution method code not " "recognized"}}},
+    {8, {{5, "8   - READ1 -  NWEL, the number of wells, is larger than "
+             "NX*NY, the number of well locations of the grid"}}},
     {9, {{5, "9   - READ1 -  Solution method SOR is no longer " "supported"}}},
     {20, {{5, "20  - INIT2 - Well radius larger than equivalent " "radius of containing cell"}}},
     {21, {{5, "21  - READ2 - Well radius larger than region outer " "radius"}}},
@@ -77,6 +83,10 @@ constexpr FlagText kFlagTexts[] = {
               "the current time"}}},
     {84, {{5, "84  - READ3 - Maximum time step selected is less " "than minimum time step selected"}}},
     {85, {{5, "85  - READ3 - Fixed time step length is zero or negative"}}},
+    {86, {{5, "86  - READ3 - Time step length is too small to advance the time "
+              "at the precision of the time values"}}},
+    {87, {{5, "87  - READ3 - Time steps of this length cannot reach the time for input "
+              "of the next set of transient data within 2147483647 time steps"}}},
     {93, {{5, "93  - READ2 - Error in X,Y, or Z range for read in " "of pressure data"}}},
     {94, {{5, "94  - READ2 - Error in X,Y, or Z range for read in " "of water table elevation data"}}},
     {95, {{5, "95  - READ2 - Error in X,Y, or Z range for read in " "of temperature data"}}},
@@ -152,6 +162,8 @@ constexpr FlagText kFlagTexts[] = {
                " on dependent variable change by time step reduction"}}},
     {171, {{5, "171 - READ3 - Error in X,Y, or Z range for read in " "of specified temperature b.c."}}},
     {172, {{5, "172 - READ3 - Error in X,Y, or Z range for read in " "of evapotranspiration flux"}}},
+    {173, {{5, "173 - SUMCAL - Time step too small to advance the time " "at its precision"}}},
+    {174, {{5, "174 - TIMSTP - Time step number has reached its limit of 2147483647"}}},
     {199, {{5, "199 - EFACT - Zero or negative pivot in factorization "
                "of the D4 direct solver matrix"}}},
 };

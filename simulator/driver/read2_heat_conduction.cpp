@@ -1,9 +1,12 @@
+#include <algorithm>
+#include <cstdint>
 #include <ostream>
 #include <string_view>
 
 #include "common/format/format.h"
 #include "common/input/input.h"
 #include "simulator/driver/allocation.h"
+#include "simulator/driver/errors.h"
 #include "simulator/driver/read2.h"
 #include "simulator/driver/rewi.h"
 #include "simulator/driver/sim.h"
@@ -24,12 +27,20 @@ void read2_heat_conduction(Sim& s) {
   auto& mg2 = s.mg2;
   const int4 nxyz = s.mcg.nxyz;
 
-  // The initial temperature profile of the free surface and initial
-  // conditions has room for this many points.
-  AllocationGroup{"read2"}(mcb.zhcbc, mcb.nhcn, 0.0)(mg2.udthhc, nxyz, 0.0)(mg2.ukhcbc, nxyz, 0.0)(
+  // An NHCN that the group 1 checks refused sizes nothing: the grid keeps
+  // room for the nodes allowed, and the values beyond them are read and
+  // dropped so that the next record is read in step. The initial temperature
+  // profile of the free surface and initial conditions has room for this many
+  // points.
+  const int4 room = std::clamp(mcb.nhcn, 0, kMostHeatConductionNodes);
+  AllocationGroup{"read2"}(mcb.zhcbc, room, 0.0)(mg2.udthhc, nxyz, 0.0)(mg2.ukhcbc, nxyz, 0.0)(
       mcb.tvzhc, kProfilePoints, 0.0)(mcb.zthc, kProfilePoints, 0.0);
 
-  read_record(s.scratch, kLabelZhcbc, mcb.zhcbc);
+  {
+    detail::RecordParser p(s.scratch, kLabelZhcbc);
+    p.read(mcb.zhcbc.flat());
+    p.skip_reals(std::int64_t{mcb.nhcn} - room);
+  }
   write(s.io.out(Unit::Rde), kFmtReal7, kLabelZhcbc, mcb.zhcbc);
   irewi(s, mcb.ibc, kBcHeatConduction, 105);
   rewi1(s, mg2.udthhc, 51, 151);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <span>
 #include <string_view>
@@ -31,6 +32,9 @@ const Format kFmtProfile = echo_format("(5X,A/5X,I5/(5X,12G10.3))");
 constexpr int4 kFewestProfilePoints = 2;
 
 // Record 2.21.5: the count, then as many pairs as it says, in one record.
+// The count is checked before it sizes anything: the profile keeps room for
+// its points, and pairs beyond that room are read and dropped so that the
+// next record is read in step.
 void read_profile(Sim& s) {
   auto& mcb = s.mcb;
   int4 n = mcb.nztphc;
@@ -38,18 +42,16 @@ void read_profile(Sim& s) {
   {
     detail::RecordParser p(s.scratch, kLabelProfile);
     p.read(n);
-    // Every pair the count names is read, also beyond the room of the
-    // profile, so that the next record is read in step.
-    pairs.resize(2 * static_cast<std::size_t>(std::max(n, 0)));
-    for (std::size_t i = 0; i < pairs.size() / 2; ++i) {
-      const int4 l = static_cast<int4>(i) + 1;
-      if (l <= kProfilePoints) {
-        pairs[2 * i] = mcb.zthc(l);
-        pairs[2 * i + 1] = mcb.tvzhc(l);
-      }
+    const int4 kept = std::clamp(n, 0, kProfilePoints);
+    pairs.resize(2 * static_cast<std::size_t>(kept));
+    for (int4 l = 1; l <= kept; ++l) {
+      pairs[2 * static_cast<std::size_t>(l - 1)] = mcb.zthc(l);
+      pairs[2 * static_cast<std::size_t>(l - 1) + 1] = mcb.tvzhc(l);
     }
     p.read(std::span<real8>(pairs));
+    p.skip_reals(2 * (std::int64_t{n} - kept));
   }
+  // The echo shows the count and the pairs kept.
   write(s.io.out(Unit::Rde), kFmtProfile, kLabelProfile, n, pairs);
 
   if (n < kFewestProfilePoints || n > kProfilePoints) flag_input_error(s.mcc, kFlagProfilePoints);

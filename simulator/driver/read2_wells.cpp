@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <ostream>
 #include <span>
 #include <string_view>
@@ -85,7 +87,8 @@ void read2_wells(Sim& s, Read2Work& w) {
     read_record(in, kLabelWell, iwel, std::span<real8>(v), method);
     write(rde, kFmtWell, iwel, v, method);
 
-    const bool placed = iwel >= 1 && iwel <= nxy;
+    // A grid whose node count error1 refused has no room for any well's layers.
+    const bool placed = iwel >= 1 && iwel <= nxy && std::int64_t{iwel} * nz <= l.wcf.size();
     if (placed) {
       l.xw(iwel) = v[0];
       l.yw(iwel) = v[1];
@@ -124,6 +127,10 @@ void read2_wells(Sim& s, Read2Work& w) {
     if (mcc.heat) riser({&l.htcwr, &l.dthawr, &l.kthawr, &l.kthwr, &l.tabwr, &l.tatwr}, kLabelRiserHeat);
   }
 
+  // More wells than columns (error1 has refused the count) size nothing
+  // beyond the columns; neither may the layers of all wells overflow a count.
+  mcw.nwel = std::clamp(mcw.nwel, 0, std::max(nxy, 0));
+  if (std::int64_t{nz} * mcw.nwel > std::numeric_limits<int4>::max()) mcw.nwel = 0;
   const int4 nwel = mcw.nwel;
   AllocationGroup{"read2"}(mcw.xw, nwel)(mcw.yw, nwel)(mcw.zwb, nwel)(mcw.zwt, nwel)(mcw.wbod, nwel)(
       mcw.wqmeth, nwel)(s.mg2.wcf, nz * nwel)(mcw.wsf, nz * nwel)(mcw.wrisl, nwel)(mcw.wrid, nwel)(mcw.wrruf, nwel)(

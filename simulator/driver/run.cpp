@@ -1,6 +1,8 @@
+#include <limits>
 #include <string_view>
 
 #include "simulator/driver/driver.h"
+#include "simulator/driver/errors.h"
 #include "simulator/driver/sim.h"
 
 namespace vorax {
@@ -36,15 +38,20 @@ void time_loop(Sim& s, const Stages& st) {
         st.wellsr(s);
     }
     st.aplbce(s);
+    // The step number must not overflow, and every accepted step must move
+    // the time: a run that cannot advance would otherwise go on for ever.
+    if (mcv.itime == std::numeric_limits<int4>::max()) flag_execution_error(mcc, kFlagStepNumberLimit);
     if (mcc.errexe) {
       st.write5(s);
       return;
     }
+    const real8 start = mcv.time;
     do {
       st.timestep(s);
       st.iter(s);
       st.sumcal(s);
     } while (mcc.tsfail && !mcc.errexe);
+    if (!mcc.errexe && !(mcv.time > start)) flag_execution_error(mcc, kFlagStepNotAdvancing);
     st.write5(s);
     if (mcc.errexe) return;
     if (mcc.chkptd) {

@@ -16,6 +16,8 @@ namespace {
 struct Case {
   int4 nx, ny, nz, nhcn, slmeth, tmunit;
   std::set<int4> flags;
+  bool heat = false;  // with heat-conduction cells switched on (NHCBC 1)
+  int4 nwel = 0;
 };
 
 std::set<int4> set_flags(const Mcc& mcc) {
@@ -37,6 +39,9 @@ TEST_P(Error1Cases, FlagsAndSummary) {
   t.s.mcb.nhcn = c.nhcn;
   t.s.mcc.slmeth = c.slmeth;
   t.s.mcc.tmunit = c.tmunit;
+  t.s.mcc.heat = c.heat;
+  t.s.mcb.nhcbc = c.heat ? 1 : 0;
+  t.s.mcw.nwel = c.nwel;
   t.s.mcc.errexi = c.flags.empty();  // the opposite of the outcome: replaced
   t.s.mcc.ierr(150) = true;          // cleared
 
@@ -76,7 +81,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{46341, 46341, 2, 0, 1, 1, {kFlagGridCount}},        // already nx*ny does
         Case{1073741823, 1, 2, 0, 1, 1, {}},                     // 2147483646 nodes fit
         Case{1073741824, 1, 2, 0, 1, 1, {kFlagGridCount}},       // 2147483648 do not
-        Case{1, 0, 1, 11, 2, 5, {1, kFlagTimeUnit, 5, 9}}));     // several at once
+        Case{1, 0, 1, 11, 2, 5, {1, kFlagTimeUnit, 5, 9}},       // several at once
+        Case{2, 1, 2, -1, 1, 1, {kFlagNegativeNhcn}},            // a negative count
+        Case{2, 1, 2, -1, 1, 1, {kFlagNegativeNhcn}, true},      // with cells: that fault alone
+        Case{2, 1, 2, 0, 1, 1, {kFlagHeatConductionGrid}, true}, // cells without an outer grid
+        Case{2, 1, 2, 1, 1, 1, {kFlagHeatConductionGrid}, true}, // nor with the cell's own node only
+        Case{2, 1, 2, 2, 1, 1, {}, true},                        // two nodes give a gradient
+        Case{2, 1, 2, 11, 1, 1, {5}, true},                      //
+        Case{3, 2, 2, 0, 1, 1, {}, false, 6},                    // a well in every column
+        Case{3, 2, 2, 0, 1, 1, {kFlagWellCount}, false, 7},      // more wells than columns
+        Case{3, 2, 2, 0, 1, 1, {kFlagWellCount}, false, 2147483647}));
 
 TEST(Error1, ReportListsTheTextsOnTheLogAndTheTerminal) {
   test::TestSim t;

@@ -287,6 +287,54 @@ INSTANTIATE_TEST_SUITE_P(
                     s.mcc.autots = true;
                     s.mcv.deltim = 0;
                   },
+                  {}},
+        // A step lost in the rounding of the time would never end the period.
+        CheckCase{"fixed_step_below_the_resolution_of_the_change_time",
+                  [](Sim& s) {
+                    s.mcv.time = 864000;
+                    s.mcc.timchg = 2592000;
+                    s.mcv.deltim = 8.64e-16;
+                  },
+                  {kFlagStepBelowResolution}},
+        CheckCase{"automatic_limit_below_the_resolution",
+                  [](Sim& s) {
+                    s.mcc.autots = true;
+                    s.mcc.dtimmn = s.mcc.dtimmx = 8.64e-296;
+                    s.mcv.deltim = s.mcc.dtimmn;
+                  },
+                  {kFlagStepBelowResolution}},
+        // Resolved at the start of the period but not at its end.
+        CheckCase{"fixed_step_lost_only_near_the_change_time",
+                  [](Sim& s) {
+                    s.mcc.timchg = 1e20;
+                    s.mcv.deltim = 1;
+                  },
+                  {kFlagStepBelowResolution}},
+        CheckCase{"fixed_steps_beyond_the_step_number",
+                  [](Sim& s) {
+                    s.mcc.timchg = 2592000;
+                    s.mcv.deltim = 8.64e-5;
+                  },
+                  {kFlagStepCountReach}},
+        CheckCase{"steps_left_by_the_step_number_reached_so_far",
+                  [](Sim& s) {
+                    s.mcv.itime = 2147483600;
+                    s.mcc.timchg = 100;
+                  },
+                  {kFlagStepCountReach}},
+        CheckCase{"the_last_step_the_step_number_counts",
+                  [](Sim& s) {
+                    s.mcv.itime = 2147483547;
+                    s.mcc.timchg = 100;
+                  },
+                  {}},
+        CheckCase{"automatic_steps_reach_with_their_largest_length",
+                  [](Sim& s) {
+                    s.mcc.autots = true;
+                    s.mcc.timchg = 1e9;
+                    s.mcc.dtimmn = 1e-12;
+                    s.mcc.dtimmx = 1e3;
+                  },
                   {}}),
     [](const ::testing::TestParamInfo<CheckCase>& i) { return i.param.name; });
 

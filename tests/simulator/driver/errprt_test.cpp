@@ -161,7 +161,7 @@ TEST(FlagTexts, LookUp) {
   ASSERT_NE(flag_text(84), nullptr);
   EXPECT_EQ(flag_text(84)->flag, 84);
   EXPECT_EQ(flag_text(161), nullptr);
-  EXPECT_EQ(flag_text(4), nullptr);
+  EXPECT_EQ(flag_text(10), nullptr);
   EXPECT_EQ(flag_text(200), nullptr);
 }
 

@@ -203,5 +203,38 @@ TEST(Read2Boundary, HeatConductionGridCellsAndOuterProperties) {
   EXPECT_TRUE(set_flags(s).empty());
 }
 
+// An NHCN that error1 refused sizes nothing: the grid keeps the nodes it has
+// room for, and the values beyond them are read and dropped, so that the
+// records after it are read in step (one more line, a repeat count of any
+// size, or a slash).
+TEST(Read2Boundary, HeatConductionGridOfARefusedCountKeepsItsRoomAndReadsInStep) {
+  struct Row {
+    const char* what;
+    int4 nhcn;
+    std::string grid;
+    std::vector<real8> kept;
+  };
+  const std::vector<real8> ten = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  const Row rows[] = {
+      {"negative", -1, "0. 2. 10.\n", {}},
+      {"two beyond the room on the next line", 12, "1. 2. 3. 4. 5. 6. 7. 8. 9. 10.\n11. 12.\n", ten},
+      {"a hundred million from a repeat", 100000000, "1. 2. 3. 4. 5. 6. 7. 8. 9. 10. 99999990*0.\n", ten},
+      {"a slash ends the record", 2147483647, "1. 2. /\n", {1, 2, 0, 0, 0, 0, 0, 0, 0, 0}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    auto t = sim_reading(r.grid + "0. 20. 0. 10. 0. 0.\n300040\nEND\n0. 20. 0. 10. 0. 0.\n1.E-6 1\nEND\n"
+                         "0. 10. 0. 10. 0. 0.\n2.5 1\nEND\n");
+    Sim& s = t->s;
+    s.mcc.heat = true;
+    s.mcb.nhcn = r.nhcn;
+    read2_heat_conduction(s);
+    EXPECT_EQ(std::vector<real8>(s.mcb.zhcbc.begin(), s.mcb.zhcbc.end()), r.kept);
+    EXPECT_EQ(s.mcb.ibc(1), 4000);
+    EXPECT_EQ(s.mg2.ukhcbc(1), 2.5);
+    EXPECT_EQ(s.scratch.position(), s.scratch.copy().lines.size());
+  }
+}
+
 }  // namespace
 }  // namespace vorax

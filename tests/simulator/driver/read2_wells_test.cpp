@@ -77,21 +77,31 @@ TEST(Read2Wells, WellsListedAsTwoThenOneAreStoredByNumber) {
   EXPECT_EQ(s.scratch.position(), 7u);
 }
 
-TEST(Read2Wells, ALargerCountOfRecordOneSevenIsKeptAndUnlistedWellsGetAMethodError4Rejects) {
-  // Record 1.7 announces 8 wells, more than the 6 places of the list.
-  auto t = sim_reading("2 15. 5. 0. 5. 0.2 10\n1.\n1.\nEND\n");
-  Sim& s = t->s;
-  s.mcw.nwel = 8;
-  read_wells(s);
-  const auto& mcw = s.mcw;
-  ASSERT_EQ(mcw.nwel, 8);
-  ASSERT_EQ(mcw.wqmeth.size(), 8);
-  for (int4 w : {1, 3, 4, 5, 6, 7, 8}) {
-    EXPECT_LT(mcw.wqmeth(w), 0) << "well " << w;
-    EXPECT_EQ(mcw.xw(w), 0.0) << "well " << w;
+// error1 refuses more wells than the grid has columns; the reader then sizes
+// the well arrays for the columns only, and wells the list leaves out get a
+// method that error4 rejects.
+TEST(Read2Wells, ALargerCountOfRecordOneSevenSizesOnlyTheColumnsAndUnlistedWellsGetAMethodError4Rejects) {
+  struct Row {
+    int4 nwel;
+    int4 kept;
+  };
+  for (const Row& r : {Row{6, 6}, Row{8, 6}, Row{2147483647, 6}}) {
+    SCOPED_TRACE(r.nwel);
+    auto t = sim_reading("2 15. 5. 0. 5. 0.2 10\n1.\n1.\nEND\n");
+    Sim& s = t->s;
+    s.mcw.nwel = r.nwel;
+    read_wells(s);
+    const auto& mcw = s.mcw;
+    ASSERT_EQ(mcw.nwel, r.kept);
+    ASSERT_EQ(mcw.wqmeth.size(), r.kept);
+    for (int4 w = 1; w <= r.kept; ++w) {
+      if (w == 2) continue;
+      EXPECT_LT(mcw.wqmeth(w), 0) << "well " << w;
+      EXPECT_EQ(mcw.xw(w), 0.0) << "well " << w;
+    }
+    EXPECT_EQ(mcw.wqmeth(2), 10);
+    EXPECT_EQ(s.mg2.wcf.size(), 2 * r.kept);
   }
-  EXPECT_EQ(mcw.wqmeth(2), 10);
-  EXPECT_EQ(s.mg2.wcf.size(), 16);
 }
 
 TEST(Read2Wells, ThreeLayersGiveTwoFactorsPerWell) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "simulator/driver/driver.h"
+#include "simulator/driver/errors.h"
 #include "tests/simulator/support/tiny_sim.h"
 
 namespace vorax {
@@ -253,6 +254,40 @@ TEST(Driver, ExecutionErrorInARejectedStepEndsTheRepeats) {
                                     "aplbce", "timestep", "iter", "sumcal", "write5", "closef"}}));
 }
 
+// A run that cannot advance ends through the execution-error path instead of
+// going on for ever: a step accepted without moving the time, or a step
+// number that has no successor.
+TEST(Driver, ARunThatCannotAdvanceEndsWithAnExecutionError) {
+  struct Row {
+    const char* what;
+    real8 step;   // of each accepted step
+    int4 itime;   // at the start of the period
+    int4 flag;
+    Names loop;   // stages of the time loop after aplbce
+  };
+  const Names step = {"timestep", "iter", "sumcal", "write5", "closef"};
+  const Row rows[] = {
+      {"a step that leaves the time where it was", 0, 0, kFlagStepNotAdvancing, step},
+      {"the step number at its largest value", 1, std::numeric_limits<int4>::max(), kFlagStepNumberLimit,
+       {"write5", "closef"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Recorder r;
+    periods(r, {1e9}, row.step);
+    const int4 itime = row.itime;
+    r.act["read1"] = [itime](Sim& s) { s.mcv.itime = itime; };
+    Harness run;
+    EXPECT_EQ(run.go(r), kStatusRunError);
+    EXPECT_EQ(r.log, concat({kStart, {"coeff", "write4", "rhsn", "read3", "init3", "error3", "write3", "write6",
+                                      "aplbce"},
+                             row.loop}));
+    EXPECT_TRUE(run.s().mcc.ierr(row.flag));
+    EXPECT_TRUE(run.s().mcc.errexe);
+    EXPECT_EQ(run.s().mcv.itime, row.loop.size() == 2 ? itime : itime + 1);
+  }
+}
+
 TEST(Driver, CheckpointsWithIntervalZeroDumpOnlyAtChangeTimes) {
   Recorder r;
   r.use_print_control = true;
@@ -322,6 +357,7 @@ TEST(Driver, ChangeTimeOneUlpAboveTheTimeCountsAsReached) {
       // A second pass ends the run whatever the first one found.
       if (++*passes == 2) s.mcc.timchg = 0;
     };
+    r.act["sumcal"] = [](Sim& s) { s.mcv.time += 1; };
     r.act["read3"] = [](Sim& s) { s.mcc.thru = true; };
     Harness run;
     EXPECT_EQ(run.go(r), kStatusNormal);
