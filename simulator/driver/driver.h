@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/array/text.h"
 #include "common/array/types.h"
@@ -75,6 +76,11 @@ void error2(Sim& s);
 void read3(Sim& s);
 void error3(Sim& s);
 void error4(Sim& s);
+
+// The faults that error4 finds in well w, as it stands after initialisation:
+// its column, screen and method, its completion cells and factors (flags 51
+// to 62, in ascending order; none for a sound well).
+std::vector<int4> well_faults(const Sim& s, int4 w);
 
 // The restart branch of read1: restores the saved state from the named restart file.
 void rstart(Sim& s, std::string_view file_name);

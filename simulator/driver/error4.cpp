@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstdlib>
-#include <cstdint>
 
 #include "common/format/format.h"
 #include "common/grid/grid.h"
@@ -16,23 +15,14 @@ namespace vorax {
 
 namespace {
 
-// Faults of the water table, the zones and the wells.
+// Faults of the water table and the zones; those of the wells are well_faults'.
 constexpr int4 kFlagWaterTable = 45;
-constexpr int4 kFlagWellColumn = 51;
-constexpr int4 kFlagWellScreen = 52;
-constexpr int4 kFlagWellMethod = 53;
-constexpr int4 kFlagBottomCompletion = 54;
-constexpr int4 kFlagNoActiveCompletion = 55;
-constexpr int4 kFlagEndCompletionFactor = 56;
-constexpr int4 kFlagNegativeFactor = 61;
-constexpr int4 kFlagNoPositiveFactor = 62;
 constexpr int4 kFlagZoneCoverage = 63;
 constexpr int4 kFlagZoneOrder = 64;
 constexpr int4 kFlagCylindricalZone = 65;
 constexpr int4 kFlagZoneOutside = 66;
 constexpr int4 kFlagAquiferFunction = 34;
 
-constexpr int4 kLargestMethod = 50;
 constexpr int4 kIndexFormat = 10;  // whole numbers
 constexpr int4 kAllPlanes = 0;
 constexpr int4 kArealLayers = 12;
@@ -44,15 +34,17 @@ const Format kFmtIndexArrayHeading{"(/,TR40,'Boundary Condition Index Array')"};
 constexpr const char* kAllocationGroup = "error4";
 constexpr const char* kDeallocationFailed = "Array deallocation failed";
 
-// Any flag that makes the run stop: every set flag but the warnings.
-bool fault_flagged(const Mcc& mcc) {
+// Whether a flag makes the run stop: every set flag but the warnings. A
+// well that initialisation gave no index (148) stops it only once the checks
+// here have run, so that it hides none of their faults.
+bool fault_flagged(const Mcc& mcc, bool checks_done) {
   for (int4 n = 1; n <= kNumFlags; ++n)
-    if (mcc.ierr(n) && !warning_flag(n)) return true;
+    if (mcc.ierr(n) && !warning_flag(n) && (checks_done || n != kFlagDegenerateWell)) return true;
   return false;
 }
 
-void raise_input_error_if_flagged(Mcc& mcc) {
-  if (fault_flagged(mcc)) mcc.errexi = true;
+void raise_input_error_if_flagged(Mcc& mcc, bool checks_done) {
+  if (fault_flagged(mcc, checks_done)) mcc.errexi = true;
 }
 
 void check_water_table(Sim& s) {
@@ -99,61 +91,6 @@ void check_zones(Sim& s) {
   release_or_stop(kDeallocationFailed, marked);
 }
 
-// The methods the well model has: inactive, specified rate (shared by
-// mobility, with a mass-fraction limit), datum pressure, rate limited by the
-// datum pressure, well-head pressure, rate limited by the well-head pressure.
-bool defined_method(int4 q) {
-  for (int4 m : {0, 10, 11, 12, 13, 20, 30, 40, 50})
-    if (q == m) return true;
-  return false;
-}
-
-// The well's column, screen, method and completion factors. A check whose
-// cells or factors lie outside the grid or the well's layers reads nothing.
-void check_well(Sim& s, int4 w) {
-  auto& mcc = s.mcc;
-  const auto& mcg = s.mcg;
-  const auto& mcw = s.mcw;
-  const auto& ibc = s.mcb.ibc;
-  const int4 nx = mcg.nx, ny = mcg.ny, nz = mcg.nz;
-  auto entry = [w](const Array1<int4>& a) { return a.allocated() && w <= a.ubound() ? a(w) : 0; };
-  const int4 iw = entry(mcw.iw), jw = entry(mcw.jw), lcbw = entry(mcw.lcbw), lctw = entry(mcw.lctw);
-  const int4 q = entry(mcw.wqmeth);
-
-  const bool column_inside = iw >= 1 && iw <= nx && (mcc.cylind || (jw >= 1 && jw <= ny));
-  if (!column_inside) mcc.ierr(kFlagWellColumn) = true;
-  if (lcbw < 1 || lctw > nz || lctw <= lcbw) mcc.ierr(kFlagWellScreen) = true;
-  if (q < 0 || q > kLargestMethod || !defined_method(q)) mcc.ierr(kFlagWellMethod) = true;
-
-  const int4 j = mcc.cylind ? 1 : jw;
-  const bool codes = ibc.allocated() && ibc.ubound() >= mcg.nxyz && iw >= 1 && iw <= nx && j >= 1 && j <= ny;
-  if (codes) {
-    if (lcbw >= 1 && lcbw <= nz && ibc(mcg.cellno(iw, j, lcbw)) == -1) mcc.ierr(kFlagBottomCompletion) = true;
-    bool any_active = false;
-    for (int4 k = std::max<int4>(lcbw, 1); k <= std::min<int4>(lctw, nz); ++k)
-      if (ibc(mcg.cellno(iw, j, k)) != -1) any_active = true;
-    if (!any_active) mcc.ierr(kFlagNoActiveCompletion) = true;
-  }
-
-  if (q <= 0) return;
-  const auto& wcf = s.mg2.wcf;
-  const std::int64_t base = std::int64_t{w - 1} * nz;
-  auto factor_exists = [&](int4 k) {
-    return k >= 1 && k <= nz - 1 && wcf.allocated() && base + k >= wcf.lbound() && base + k <= wcf.ubound();
-  };
-  auto factor = [&](int4 k) { return wcf(static_cast<int4>(base + k)); };
-  if ((factor_exists(lcbw) && factor(lcbw) <= 0) || (factor_exists(lctw - 1) && factor(lctw - 1) <= 0))
-    mcc.ierr(kFlagEndCompletionFactor) = true;
-  bool any_negative = false, any_positive = false;
-  for (int4 k = 1; k <= nz - 1; ++k) {
-    if (!factor_exists(k)) continue;
-    any_negative = any_negative || factor(k) < 0;
-    any_positive = any_positive || factor(k) > 0;
-  }
-  if (any_negative) mcc.ierr(kFlagNegativeFactor) = true;
-  if (!any_positive) mcc.ierr(kFlagNoPositiveFactor) = true;
-}
-
 // The orientation of the run's listings. A run whose input failed skips
 // initialisation, which turns cylindrical grids to vertical slices, and a
 // group 2 that ended early read none: areal layers then.
@@ -189,16 +126,17 @@ void print_index_array(Sim& s) {
 void error4(Sim& s) {
   auto& mcc = s.mcc;
   if (mcc.ichwt) check_water_table(s);
-  raise_input_error_if_flagged(mcc);
+  raise_input_error_if_flagged(mcc, false);
   if (!mcc.errexi) {
     check_zones(s);
-    raise_input_error_if_flagged(mcc);
+    raise_input_error_if_flagged(mcc, false);
   }
   if (!mcc.errexi) {
-    for (int4 w = 1; w <= s.mcw.nwel; ++w) check_well(s, w);
+    for (int4 w = 1; w <= s.mcw.nwel; ++w)
+      for (int4 n : well_faults(s, w)) mcc.ierr(n) = true;
     if (s.mcb.naifc > 0 && s.mcb.iaif == 0) mcc.ierr(kFlagAquiferFunction) = true;
-    raise_input_error_if_flagged(mcc);
   }
+  raise_input_error_if_flagged(mcc, true);
   print_index_array(s);
 }
 

@@ -5,6 +5,7 @@
 #include "common/format/format.h"
 #include "common/grid/grid.h"
 #include "simulator/driver/allocation.h"
+#include "simulator/driver/driver.h"
 #include "simulator/driver/errors.h"
 #include "simulator/driver/phys_const.h"
 #include "simulator/driver/sim.h"
@@ -20,7 +21,6 @@ constexpr int4 kFlagWellLocation = 137;  // well column or screen not found on t
 
 const Format kFmtDegenerateWell{"(TR10,'INIT2 - Well ',I5,': ',A,'; its well index is set to zero')"};
 
-constexpr std::string_view kScreenWithoutExtent = "screen top not above its bottom";
 constexpr std::string_view kBoreWithoutExtent = "bore diameter zero or less";
 constexpr std::string_view kCellWithoutArea = "bottom completion cell without horizontal area";
 
@@ -39,9 +39,11 @@ int4 zone_of(const Mcg& mcg, int4 i, int4 j, int4 k) {
   return 0;
 }
 
+// Only the flag: the checks after initialisation make it an input error
+// once they have run, so that it hides none of the faults they find.
 void degenerate(Sim& s, int4 l, std::string_view why) {
   write(s.io[Unit::Clog], kFmtDegenerateWell, l, why);
-  flag_input_error(s.mcc, kFlagDegenerateWell);
+  s.mcc.ierr(kFlagDegenerateWell) = true;
 }
 
 }  // namespace
@@ -101,14 +103,13 @@ void init2_wells(Sim& s, Init2Work& w) {
       cf(k) *= cartesian ? std::sqrt(mcp.kxx(iz) * mcp.kyy(iz)) : mcp.kxx(iz);
     }
 
-    // A screen that names no node layer of the grid has no bottom cell.
-    if (lcbw < 1 || lcbw > nz) continue;
+    // A well that the checks after initialisation reject (a screen of fewer
+    // than two node layers, a method the well model lacks, inactive or
+    // uncompleted cells) keeps index 0 and gets no message here: theirs say
+    // what is wrong. The rest has 1 <= lcbw < lctw <= nz.
+    if (!well_faults(s, l).empty()) continue;
     const int4 m = mcg.cellno(iw, jw, lcbw);
     bool usable = true;
-    if (!(mcw.zwt(l) > mcw.zwb(l))) {
-      degenerate(s, l, kScreenWithoutExtent);
-      usable = false;
-    }
     real8 gfac = 1;
     mcw.wfrac(l) = 1;
     if (cartesian) {
@@ -142,9 +143,8 @@ void init2_wells(Sim& s, Init2Work& w) {
     }
 
     // Half of G wcf dz of each screened element layer goes to each of its two
-    // node layers. A screen within one element layer, or upside down, is
-    // reported by the checks after initialisation and keeps index 0.
-    if (!usable || lctw > nz || lcbw >= lctw) continue;
+    // node layers.
+    if (!usable) continue;
     const auto& z = mcn.z;
     auto& wi = mcw.wi;
     wi(base + lcbw) = 0.5 * gfac * cf(lcbw) * (z(lcbw + 1) - z(lcbw));

@@ -304,6 +304,31 @@ TEST(Error4, NoGridPrintsNoIndexArray) {
   EXPECT_EQ(s.io.memory_text(Unit::Clog), "");
 }
 
+// A well that initialisation could give no index (flag 148, not yet an
+// input error) hides none of the faults the checks find; once they have run
+// it stops the run too.
+TEST(Error4, WellWithoutIndexStopsTheRunAfterTheChecks) {
+  struct Case {
+    const char* what;
+    std::function<void(Sim&)> change;
+    std::set<int4> flags;
+  };
+  const std::vector<Case> cases = {
+      {"no other fault", [](Sim&) {}, {148}},
+      {"a well column outside the grid", [](Sim& s) { s.mcw.iw(1) = 9; }, {51, 148}},
+      {"a zone beyond the grid", [](Sim& s) { s.mcg.i2z(1) = 4; }, {66, 148}},
+  };
+  for (const Case& c : cases) {
+    auto t = make_checked_model();
+    Sim& s = t->s;
+    s.mcc.ierr(148) = true;
+    c.change(s);
+    error4(s);
+    EXPECT_EQ(set_flags(s), c.flags) << c.what;
+    EXPECT_TRUE(s.mcc.errexi) << c.what;
+  }
+}
+
 // The viscosity warnings stop no run: the checks go on and the input-error
 // flag stays clear.
 TEST(Error4, ViscosityWarningsAreNotInputErrors) {

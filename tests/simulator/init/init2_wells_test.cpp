@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "simulator/driver/driver.h"
 #include "simulator/driver/sim.h"
 #include "simulator/init/init2.h"
 #include "tests/simulator/support/box_input.h"
@@ -225,7 +226,6 @@ TEST(Init2Wells, DegenerateWellsGetIndexZeroAndTheirFlag) {
   const Case cases[] = {
       {"bore diameter zero or less", 10, 30, 0, {}},
       {"bore diameter zero or less", 10, 30, -0.2, {}},
-      {"screen top not above its bottom", 20, 20, 0.2, {}},
       // Column (2, 2) lies in a zone of no elements: its cells have no area.
       {"bottom completion cell without horizontal area", 10, 30, 0.2,
        {{1, 1, 1, 3, 1, 5}, {3, 3, 1, 3, 1, 5}, {2, 2, 2, 2, 1, 5}}},
@@ -238,11 +238,47 @@ TEST(Init2Wells, DegenerateWellsGetIndexZeroAndTheirFlag) {
     Wells c({w}, kBox, k.zones);
     c.run();
     EXPECT_TRUE(c.s().mcc.ierr(kFlagDegenerateWell)) << k.what;
-    EXPECT_TRUE(c.s().mcc.errexi) << k.what;
+    // The checks after initialisation make it an input error once they have run.
+    EXPECT_FALSE(c.s().mcc.errexi) << k.what;
     for (int4 l = 1; l <= 5; ++l) EXPECT_EQ(c.wi(1, l), 0.0) << k.what;
     const auto lines = clog_lines(c.s());
     ASSERT_FALSE(lines.empty()) << k.what;
     EXPECT_EQ(lines.back(), std::string("          INIT2 - Well     1: ") + k.what + "; its well index is set to zero");
+  }
+}
+
+// A well that the checks after initialisation reject keeps index 0 without
+// a flag or a message of its own, even with a bore of no diameter: the
+// checks report its faults, all of them, with those of the other wells.
+TEST(Init2Wells, WellsTheChecksRejectGetNoIndexAndNoFlag) {
+  struct Case {
+    const char* what;
+    real8 zwb, zwt;
+    int4 method;
+    std::vector<real8> wcf;
+    std::vector<test::ZoneSpec> zones;
+  };
+  const Case cases[] = {
+      {"a screen of one node layer", 20, 20, 10, {1, 1, 2, 1}, {}},
+      {"a method the well model lacks", 10, 30, 60, {1, 1, 2, 1}, {}},
+      // Node layers 1 and 2 lie in no zone.
+      {"an inactive bottom completion cell", 10, 30, 10, {1, 1, 2, 1}, {{1, 3, 1, 3, 3, 5}}},
+      {"completion factors all zero", 10, 30, 10, {0, 0, 0, 0}, {}},
+  };
+  for (const Case& k : cases) {
+    WellSpec w;
+    w.zwb = k.zwb;
+    w.zwt = k.zwt;
+    w.method = k.method;
+    w.wcf = k.wcf;
+    w.wbod = 0;
+    Wells c({w}, kBox, k.zones);
+    c.run();
+    ASSERT_FALSE(well_faults(c.s(), 1).empty()) << k.what;
+    EXPECT_FALSE(c.s().mcc.ierr(kFlagDegenerateWell)) << k.what;
+    EXPECT_FALSE(c.s().mcc.errexi) << k.what;
+    for (int4 l = 1; l <= 5; ++l) EXPECT_EQ(c.wi(1, l), 0.0) << k.what;
+    EXPECT_TRUE(clog_lines(c.s()).empty()) << k.what;
   }
 }
 
@@ -266,7 +302,7 @@ TEST(Init2Wells, ScreenWithinOneLayerKeepsIndexZero) {
     real8 zwb, zwt;
     int4 lcbw, lctw;
   };
-  const Case cases[] = {{12, 18, 3, 2}, {40.000001, 40.000002, 5, 5}, {-1e-7, 5, 1, 1}};
+  const Case cases[] = {{12, 18, 3, 2}, {40.000001, 40.000002, 5, 5}, {-1e-7, 5, 1, 1}, {20, 20, 3, 3}};
   for (const Case& k : cases) {
     WellSpec w;
     w.zwb = k.zwb;
