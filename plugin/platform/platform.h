@@ -8,10 +8,44 @@
 #include <optional>
 #include <string>
 
+#include "plugin/platform/graphics.h"
 #include "plugin/platform/settings.h"
 #include "plugin/platform/ui_driver.h"
 
 namespace vorax_gui {
+
+class Platform;
+class TPrinter;
+
+// The screen the forms would be shown on.
+class TScreen {
+ public:
+  explicit TScreen(Platform& platform) : platform_(platform) {}
+  int Width = 1280;
+  int Height = 1024;
+  int PixelsPerInch = 96;
+  TCursor Cursor() const { return cursor_; }
+  // The driver sees every change ("cursor crHourGlass").
+  void SetCursor(TCursor cursor);
+
+ private:
+  Platform& platform_;
+  TCursor cursor_ = crDefault;
+};
+
+// The application the forms belong to.
+class TApplication {
+ public:
+  explicit TApplication(Platform& platform) : platform_(platform) {}
+  std::string Title = "VORAX_GUI";
+  // An exception a handler let escape: shown in an error box.
+  void HandleException(const std::exception& e);
+  // Lets pending events run; headless there are none.
+  void ProcessMessages() {}
+
+ private:
+  Platform& platform_;
+};
 
 class Platform {
  public:
@@ -31,6 +65,9 @@ class Platform {
   void SetDriver(UiDriver* driver) { driver_ = driver; }
 
   Settings& settings() { return settings_; }
+  TScreen& screen() { return screen_; }
+  TApplication& application() { return application_; }
+  TPrinter& printer() { return *printer_; }
 
   const Clock& clock() const { return clock_ ? *clock_ : system_clock_; }
   // A clock the caller keeps alive; null goes back to the system clock.
@@ -45,9 +82,27 @@ class Platform {
   std::unique_ptr<UiDriver> default_driver_;
   UiDriver* driver_ = nullptr;
   Settings settings_;
+  TScreen screen_{*this};
+  TApplication application_{*this};
+  std::unique_ptr<TPrinter> printer_;
   SystemClock system_clock_;
   const Clock* clock_ = nullptr;
   std::optional<std::string> executable_folder_;
+};
+
+// Shows the wait cursor for a scope and puts the cursor before it back on
+// every way out.
+class TCursorGuard {
+ public:
+  explicit TCursorGuard(TCursor cursor = crHourGlass);
+  TCursorGuard(Platform& platform, TCursor cursor = crHourGlass);
+  TCursorGuard(const TCursorGuard&) = delete;
+  TCursorGuard& operator=(const TCursorGuard&) = delete;
+  ~TCursorGuard();
+
+ private:
+  TScreen& screen_;
+  TCursor saved_;
 };
 
 // Makes a platform the current one for a scope (tests, a host's call).

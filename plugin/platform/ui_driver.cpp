@@ -11,7 +11,7 @@ struct NamedResult {
 };
 constexpr NamedResult kResultNames[] = {
     {mrNone, "None"},   {mrOk, "OK"},         {mrCancel, "Cancel"}, {mrAbort, "Abort"},
-    {mrRetry, "Retry"}, {mrIgnore, "Ignore"}, {mrYes, "Yes"},       {mrNo, "No"},
+    {mrRetry, "Retry"}, {mrIgnore, "Ignore"}, {mrYes, "Yes"},       {mrNo, "No"},     {mrAll, "All"},
 };
 }  // namespace
 
@@ -62,17 +62,12 @@ TModalResult UnansweredResult(TMsgDlgButtons buttons) {
 
 std::unique_ptr<UiDriver> MakeDefaultDriver() { return std::make_unique<NullDriver>(); }
 
-std::optional<std::string> NullDriver::NextModalScript(std::string_view, std::string_view) {
-  return std::nullopt;
-}
-
 TModalResult NullDriver::MessageBox(TMsgDlgType, std::string_view, std::string_view,
                                     TMsgDlgButtons buttons) {
   return UnansweredResult(buttons);
 }
 
-std::optional<std::string> NullDriver::CommonDialog(CommonDialogKind, std::string_view,
-                                                    std::string_view) {
+std::optional<std::string> NullDriver::CommonDialog(const CommonDialogRequest&) {
   return std::nullopt;
 }
 

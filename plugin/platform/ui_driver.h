@@ -11,6 +11,8 @@
 
 namespace vorax_gui {
 
+class TCustomForm;
+
 // How a modal form or a message box was closed.
 using TModalResult = int;
 inline constexpr TModalResult mrNone = 0;
@@ -21,6 +23,7 @@ inline constexpr TModalResult mrRetry = 4;
 inline constexpr TModalResult mrIgnore = 5;
 inline constexpr TModalResult mrYes = 6;
 inline constexpr TModalResult mrNo = 7;
+inline constexpr TModalResult mrAll = 8;
 
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
@@ -48,19 +51,33 @@ enum class CommonDialogKind { Open, Save, Print, PrinterSetup, Font, Color };
 // "open", "save", "print", "printer-setup", "font", "color".
 std::string_view CommonDialogKindName(CommonDialogKind kind);
 
+// What a common dialog shows when it opens.
+struct CommonDialogRequest {
+  CommonDialogKind kind = CommonDialogKind::Open;
+  std::string title;
+  // The value the dialog starts from: a file dialog's file name (else its
+  // initial folder), a font's description, a colour's number.
+  std::string initial;
+  // File dialogs.
+  std::string filter;
+  int filter_index = 1;
+  std::string default_ext;
+  std::string initial_dir;
+  std::string file_name;
+};
+
 class UiDriver {
  public:
   virtual ~UiDriver() = default;
-  // The script for this showing of a modal form ("set NAME VALUE; click
-  // NAME; result OK"), or nullopt: the form answers Cancel untouched.
-  virtual std::optional<std::string> NextModalScript(std::string_view form_class,
-                                                     std::string_view form_name) = 0;
+  // Answers a modal showing of form: acts on its controls (usually through
+  // a form script, RunFormScript) and returns when it is done. The form
+  // takes mrCancel when no action closed it.
+  virtual void ShowModal(TCustomForm& form) = 0;
   // The answer (an mr* value) of a message box with these buttons.
   virtual TModalResult MessageBox(TMsgDlgType type, std::string_view caption,
                                   std::string_view text, TMsgDlgButtons buttons) = 0;
   // The chosen value (path, colour number, ...) or nullopt for Cancel.
-  virtual std::optional<std::string> CommonDialog(CommonDialogKind kind, std::string_view title,
-                                                  std::string_view initial) = 0;
+  virtual std::optional<std::string> CommonDialog(const CommonDialogRequest& request) = 0;
   // Opens a document, page or address; true on success. Never runs a command line.
   virtual bool ShellOpen(std::string_view target, std::string_view directory) = 0;
   virtual void Beep() = 0;
@@ -71,17 +88,19 @@ class UiDriver {
   // A user setting ("decimal-separator", "short-date-format",
   // "executable-folder") or nullopt for the platform's default.
   virtual std::optional<std::string> Setting(std::string_view name) = 0;
+  // What a user would notice without a window (focus, caret, cursor,
+  // repaints): tests watch it, desktops may ignore it.
+  virtual void Trace(std::string_view line) { (void)line; }
 };
 
 // Nobody at the desk: forms and questions answer Cancel or No, dialogs are
 // cancelled, nothing is shown, opened or kept.
 class NullDriver : public UiDriver {
  public:
-  std::optional<std::string> NextModalScript(std::string_view, std::string_view) override;
+  void ShowModal(TCustomForm&) override {}
   TModalResult MessageBox(TMsgDlgType, std::string_view, std::string_view,
                           TMsgDlgButtons buttons) override;
-  std::optional<std::string> CommonDialog(CommonDialogKind, std::string_view,
-                                          std::string_view) override;
+  std::optional<std::string> CommonDialog(const CommonDialogRequest&) override;
   bool ShellOpen(std::string_view, std::string_view) override { return false; }
   void Beep() override {}
   std::optional<std::string> ClipboardText() override { return std::nullopt; }
