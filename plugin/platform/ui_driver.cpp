@@ -60,8 +60,6 @@ TModalResult UnansweredResult(TMsgDlgButtons buttons) {
   return mrOk;
 }
 
-std::unique_ptr<UiDriver> MakeDefaultDriver() { return std::make_unique<NullDriver>(); }
-
 TModalResult NullDriver::MessageBox(TMsgDlgType, std::string_view, std::string_view,
                                     TMsgDlgButtons buttons) {
   return UnansweredResult(buttons);
