@@ -441,6 +441,18 @@ void TCustomControl::Repaint() {
   Paint();
 }
 
+bool IsAccel(char key, std::string_view caption) {
+  for (size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return SameText(std::string(1, caption[i + 1]), std::string(1, key));
+  }
+  return false;
+}
+
 std::vector<TControl*> ControlTree(TWinControl* root) {
   std::vector<TControl*> tree;
   if (!root) return tree;

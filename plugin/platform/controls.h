@@ -260,6 +260,12 @@ class TControl : public TComponent {
   virtual void MouseEnter();
   virtual void MouseLeave();
 
+  // The form's focus moved to focused (null: nowhere); every control of the form hears it.
+  virtual void FocusChanged(TWinControl* focused) { (void)focused; }
+  // Alt + key was pressed on the form: a control whose caption marks key as
+  // its accelerator acts on it and returns true.
+  virtual bool DialogChar(char key) { (void)key; return false; }
+
   // Marks the control for painting; Repaint paints it now (and tells the driver).
   void Invalidate() { ++invalidations_; }
   virtual void Repaint();
@@ -393,6 +399,9 @@ class TCustomControl : public TWinControl {
  private:
   TCanvas canvas_;
 };
+
+// Whether caption marks key as its accelerator ("&Help" and 'h').
+bool IsAccel(char key, std::string_view caption);
 
 // Every control of the tree below (and including) root, depth first in
 // child order.

@@ -209,6 +209,7 @@ bool TCustomForm::FocusControl(TWinControl* control) {
 void TCustomForm::LandFocus(TWinControl* from, TWinControl* target) {
   active_control_ = target;
   platform().driver().Trace("focus " + FocusName(target));
+  for (TControl* control : ControlTree(this)) control->FocusChanged(target);
   if (!target) return;
   // OnEnter for the parents that did not hold the focus before, outermost
   // first, then for the control.

@@ -227,29 +227,19 @@ CanvasOp TCanvas::Op(CanvasOp::Kind kind) const {
   return op;
 }
 
-void TCanvas::FillRect(const TRect& rect) {
-  CanvasOp op = Op(CanvasOp::Kind::FillRect);
+void TCanvas::ShapeOp(CanvasOp::Kind kind, const TRect& rect) {
+  CanvasOp op = Op(kind);
   op.rect = rect;
   ops_.push_back(op);
 }
 
-void TCanvas::FrameRect(const TRect& rect) {
-  CanvasOp op = Op(CanvasOp::Kind::FrameRect);
-  op.rect = rect;
-  ops_.push_back(op);
-}
+void TCanvas::FillRect(const TRect& rect) { ShapeOp(CanvasOp::Kind::FillRect, rect); }
 
-void TCanvas::Rectangle(const TRect& rect) {
-  CanvasOp op = Op(CanvasOp::Kind::Rectangle);
-  op.rect = rect;
-  ops_.push_back(op);
-}
+void TCanvas::FrameRect(const TRect& rect) { ShapeOp(CanvasOp::Kind::FrameRect, rect); }
 
-void TCanvas::Ellipse(const TRect& rect) {
-  CanvasOp op = Op(CanvasOp::Kind::Ellipse);
-  op.rect = rect;
-  ops_.push_back(op);
-}
+void TCanvas::Rectangle(const TRect& rect) { ShapeOp(CanvasOp::Kind::Rectangle, rect); }
+
+void TCanvas::Ellipse(const TRect& rect) { ShapeOp(CanvasOp::Kind::Ellipse, rect); }
 
 void TCanvas::LineTo(int x, int y) {
   CanvasOp op = Op(CanvasOp::Kind::Line);

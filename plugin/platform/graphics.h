@@ -195,6 +195,7 @@ class TCanvas {
 
  private:
   CanvasOp Op(CanvasOp::Kind kind) const;
+  void ShapeOp(CanvasOp::Kind kind, const TRect& rect);
   std::vector<CanvasOp> ops_;
   TPoint pen_pos_;
 };

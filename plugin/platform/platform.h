@@ -24,6 +24,8 @@ class TScreen {
   int Width = 1280;
   int Height = 1024;
   int PixelsPerInch = 96;
+  // Width of a vertical scroll bar (and of a drop-down button).
+  int ScrollBarWidth = 17;
   TCursor Cursor() const { return cursor_; }
   // The driver sees every change ("cursor crHourGlass").
   void SetCursor(TCursor cursor);

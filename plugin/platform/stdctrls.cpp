@@ -117,6 +117,14 @@ void TLabel::Notification(TComponent* component, TOperation operation) {
   if (operation == TOperation::opRemove && component == focus_control_) focus_control_ = nullptr;
 }
 
+bool TLabel::DialogChar(char key) {
+  if (!focus_control_ || !EnabledInParents() || !ShowAccelChar || !IsAccel(key, Caption())) return false;
+  if (TCustomForm* form = focus_control_->ParentForm(); form && focus_control_->CanFocus()) {
+    form->FocusControl(focus_control_);
+  }
+  return true;
+}
+
 int TLabel::DrawFlags() const {
   int flags = DT_EXPANDTABS;
   if (alignment_ == TAlignment::taRightJustify) flags |= DT_RIGHT;
@@ -307,6 +315,12 @@ void TButton::Click() {
 
 bool TButton::WantsKey(Word key, TShiftState) const { return key == VK_RETURN; }
 
+bool TButton::DialogChar(char key) {
+  if (!IsAccel(key, Caption()) || !CanFocus()) return false;
+  Click();
+  return true;
+}
+
 void TButton::DefaultKeyDown(Word key, TShiftState shift) {
   if (key == VK_RETURN || key == VK_SPACE) {
     Click();
@@ -379,6 +393,12 @@ void TCheckBox::Toggle() {
       break;
     case TCheckBoxState::cbGrayed: SetState(TCheckBoxState::cbUnchecked); break;
   }
+}
+
+bool TCheckBox::DialogChar(char key) {
+  if (!IsAccel(key, Caption()) || !CanFocus()) return false;
+  if (TCustomForm* form = ParentForm(); form && form->FocusControl(this)) Toggle();
+  return true;
 }
 
 void TCheckBox::DefaultKeyPress(char key) {

@@ -55,6 +55,10 @@ class TLabel : public TGraphicControl {
   TWinControl* FocusControl() const { return focus_control_; }
   void SetFocusControl(TWinControl* control);
 
+ public:
+  // Its accelerator focuses the focus control.
+  bool DialogChar(char key) override;
+
  protected:
   void Paint() override;
   void TextChanged() override { AdjustBounds(); }
@@ -162,6 +166,7 @@ class TButton : public TWinControl {
 
   // A modal result goes to the form before OnClick fires.
   void Click() override;
+  bool DialogChar(char key) override;
   bool WantsKey(Word key, TShiftState shift) const override;
   void DefaultKeyDown(Word key, TShiftState shift) override;
 };
@@ -200,6 +205,7 @@ class TCheckBox : public TWinControl {
 
   // The user clicks: the state turns over.
   void Toggle();
+  bool DialogChar(char key) override;
   void UserClick() override { Toggle(); }
   void DefaultKeyPress(char key) override;
 

@@ -84,6 +84,12 @@ void Stroke(TWinControl& control, Word key, char ch, TShiftState shift) {
   }
   const bool dialog_key = (k == VK_TAB || k == VK_RETURN || k == VK_ESCAPE) && !target.WantsKey(k, shift);
   if (k != 0) target.DefaultKeyDown(k, shift);
+  if (ch != 0 && (shift & ssAlt) && !(shift & ssCtrl) && form) {
+    // Alt + key: the control whose caption marks the key acts on it.
+    for (TControl* candidate : ControlTree(form)) {
+      if (candidate->VisibleInParents() && candidate->EnabledInParents() && candidate->DialogChar(ch)) break;
+    }
+  }
   if (!dialog_key && ch != 0 && !(shift & (ssCtrl | ssAlt))) {
     TWinControl& receiver = KeyTarget(control);
     char c = ch;
@@ -158,48 +164,35 @@ void Paste(TCustomEdit& edit, std::string_view text) {
   });
 }
 
-void ChooseItem(TRadioGroup& group, int index) {
-  CheckReachable(group);
-  if (index < 0 || index >= group.Items().Count()) {
-    throw EUserActionError(Label(group) + " has no item " + std::to_string(index));
+namespace {
+// The user picks entry index of a control with items: the control takes
+// the focus, then pick runs.
+template <class Control, class Pick>
+void PickEntry(Control& control, int index, Pick pick) {
+  CheckReachable(control);
+  if (index < 0 || index >= control.Items().Count()) {
+    throw EUserActionError(Label(control) + " has no item " + std::to_string(index));
   }
-  AsEvent(group.platform(), [&] {
-    if (!TakeFocus(group)) return;
-    group.SetItemIndex(index);
+  AsEvent(control.platform(), [&] {
+    if (TakeFocus(control)) pick();
   });
+}
+}  // namespace
+
+void ChooseItem(TRadioGroup& group, int index) {
+  PickEntry(group, index, [&] { group.SetItemIndex(index); });
 }
 
 void ChooseItem(TCustomComboBox& combo, int index) {
-  CheckReachable(combo);
-  if (index < 0 || index >= combo.Items().Count()) {
-    throw EUserActionError(Label(combo) + " has no item " + std::to_string(index));
-  }
-  AsEvent(combo.platform(), [&] {
-    if (!TakeFocus(combo)) return;
-    combo.ChooseItem(index);
-  });
+  PickEntry(combo, index, [&] { combo.ChooseItem(index); });
 }
 
 void ChooseItem(TListBox& list, int index) {
-  CheckReachable(list);
-  if (index < 0 || index >= list.Items().Count()) {
-    throw EUserActionError(Label(list) + " has no item " + std::to_string(index));
-  }
-  AsEvent(list.platform(), [&] {
-    if (!TakeFocus(list)) return;
-    list.ChooseItem(index);
-  });
+  PickEntry(list, index, [&] { list.ChooseItem(index); });
 }
 
 void ToggleItem(TCheckListBox& list, int index) {
-  CheckReachable(list);
-  if (index < 0 || index >= list.Items().Count()) {
-    throw EUserActionError(Label(list) + " has no item " + std::to_string(index));
-  }
-  AsEvent(list.platform(), [&] {
-    if (!TakeFocus(list)) return;
-    list.ToggleItem(index);
-  });
+  PickEntry(list, index, [&] { list.ToggleItem(index); });
 }
 
 void SelectPage(TPageControl& pages, TTabSheet& page) {

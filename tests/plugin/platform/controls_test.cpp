@@ -239,3 +239,67 @@ TEST(FocusTest, TabMovesInCreationOrderAndWraps) {
 
 }  // namespace
 }  // namespace vorax_gui
+
+namespace vorax_gui {
+namespace {
+
+// Notes every focus change of its form.
+class FocusWatcher : public TGraphicControl {
+ public:
+  explicit FocusWatcher(TComponent* owner, std::vector<std::string>& seen) : TGraphicControl(owner), seen_(seen) {}
+  void FocusChanged(TWinControl* focused) override { seen_.push_back(focused ? focused->Name() : "none"); }
+
+ private:
+  std::vector<std::string>& seen_;
+};
+
+TEST(FocusTest, EveryControlOfTheFormHearsWhereTheFocusWent) {
+  FocusForm f;
+  std::vector<std::string> seen;
+  (new FocusWatcher(f.form.get(), seen))->SetParent(f.panel);
+  user::Focus(*f.inner);
+  user::Focus(*f.outer);
+  user::LeaveFocus(*f.form);
+  EXPECT_EQ(seen, (std::vector<std::string>{"inner", "outer", "none"}));
+}
+
+TEST(AcceleratorTest, AltAndAMarkedLetterActsOnTheControlItMarks) {
+  TestDesk desk;
+  auto form = CreateOwned<TForm>();
+  auto add = [&](TControl* control, const char* name, const char* caption) {
+    control->SetName(name);
+    control->SetCaption(caption);
+    control->SetParent(form.get());
+  };
+  auto* edit = new TEdit(form.get());
+  add(edit, "edName", "");
+  auto* label = new TLabel(form.get());
+  add(label, "lblName", "&Name");
+  label->SetFocusControl(edit);
+  auto* help = new TButton(form.get());
+  add(help, "bitbtnHelp", "&Help");
+  auto* plain = new TButton(form.get());
+  add(plain, "btnHints", "Hints && tips");
+  auto* pause = new TCheckBox(form.get());
+  add(pause, "cbPause", "&Pause when done");
+  int helps = 0, hints = 0;
+  help->OnClick = [&](TObject*) { ++helps; };
+  plain->OnClick = [&](TObject*) { ++hints; };
+  auto* other = new TEdit(form.get());
+  add(other, "edOther", "");
+  user::PressKey(*other, 'N', ssAlt);
+  EXPECT_EQ(form->ActiveControl(), edit);
+  user::PressKey(*edit, 'H', ssAlt);
+  user::PressKey(*edit, 'T', ssAlt);
+  user::PressKey(*edit, 'P', ssAlt);
+  EXPECT_EQ(helps, 1);
+  EXPECT_EQ(hints, 0);
+  EXPECT_TRUE(pause->Checked());
+  EXPECT_EQ(form->ActiveControl(), pause);
+  EXPECT_EQ(edit->Text(), "");
+  EXPECT_FALSE(IsAccel('t', "Hints && tips"));
+  EXPECT_TRUE(IsAccel('P', "&pause"));
+}
+
+}  // namespace
+}  // namespace vorax_gui
