@@ -6,8 +6,8 @@
 #include <string>
 
 #include "plugin/host/PluginState.h"
+#include "plugin/platform/dialogs.h"
 #include "plugin/platform/exceptions.h"
-#include "plugin/platform/platform.h"
 
 namespace vorax_gui {
 namespace {
@@ -40,7 +40,7 @@ std::string current_exception_message() {
 
 void show_error(const std::string& message) noexcept {
   try {
-    Platform::Current().driver().MessageBox(TMsgDlgType::mtError, "Error", message, mbOK);
+    MessageDlg(message, TMsgDlgType::mtError, mbOK);
   } catch (...) {
     // The host must get control back even when no box can be shown.
   }

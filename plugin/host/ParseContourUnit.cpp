@@ -2,7 +2,7 @@
 
 #include "plugin/platform/exceptions.h"
 #include "plugin/platform/host_calls.h"
-#include "plugin/platform/platform.h"
+#include "plugin/platform/services.h"
 
 namespace vorax_gui {
 namespace {
@@ -66,7 +66,7 @@ TContourList::~TContourList() {
 
 void TContourList::ReadFromClipboard() {
   // The desktop hands the clipboard's text over whole.
-  if (const auto text = Platform::Current().driver().ClipboardText()) ParseText(*text);
+  ParseText(Clipboard().AsText());
 }
 
 void TContourList::ReadFromLayer(ANE_HANDLE Host, ANE_HANDLE LayerHandle) {

@@ -2,8 +2,8 @@
 
 #include <new>
 
+#include "plugin/platform/dialogs.h"
 #include "plugin/platform/exceptions.h"
-#include "plugin/platform/platform.h"
 
 namespace vorax_gui {
 namespace {
@@ -11,10 +11,6 @@ namespace {
 constexpr char kListIndexError[] = "List index out of bounds (%d)";
 constexpr char k3DRealBoundsError[] = "X, Y, or Z is out of bounds in a T3DRealList";
 constexpr char k3DIntegerBoundsError[] = "X, Y, or Z is out of bounds in a T3DIntegerList";
-
-void show_message(const char* text) {
-  Platform::Current().driver().MessageBox(TMsgDlgType::mtCustom, "", text, mbOK);
-}
 
 bool outside(int index, int count) { return index < 0 || index >= count; }
 
@@ -82,9 +78,9 @@ void T3DRealList::SetValue(int X, int Y, int Z, double Value) {
 
 double T3DRealList::GetValue(int X, int Y, int Z) const {
   if (outside(X, Y, Z, nx_, ny_, nz_)) {
-    if (X >= nx_) show_message("X");
-    if (Y >= ny_) show_message("Y");
-    if (Z >= nz_) show_message("Z");
+    if (X >= nx_) ShowMessage("X");
+    if (Y >= ny_) ShowMessage("Y");
+    if (Z >= nz_) ShowMessage("Z");
     Error(k3DRealBoundsError, 0);
   }
   return values_[Position(X, Y, Z)];

@@ -69,7 +69,7 @@ class FunctionsTest : public ::testing::Test {
 
   StandInDialog* dialog_;
   std::unique_ptr<TPIE_Data> project_;
-  MessageRecorder desk_;
+  testdesk::TestDesk desk_;
 };
 
 TEST_F(FunctionsTest, WritesEachResultKindInItsWidth) {
@@ -92,7 +92,7 @@ TEST_F(FunctionsTest, WritesEachResultKindInItsWidth) {
       {"VORAX_WellFlow", VORAX_WellFlow, double_bytes(-1e-300)},
   };
   for (const auto& c : cases) EXPECT_EQ(call(c.fn, 3), c.written) << c.name;
-  EXPECT_TRUE(desk_.texts().empty());
+  EXPECT_TRUE(box_texts(desk_).empty());
 }
 
 TEST_F(FunctionsTest, PassesTheArgumentToItsOwnGetterAndRecordsTheModel) {
@@ -176,9 +176,9 @@ TEST_F(FunctionsTest, AFailingGetterWritesZeroThenShowsItsMessageOnce) {
                {VORAX_Autots, int32_then_pattern(0)},
                {VORAX_Prislm, int32_then_pattern(0)}};
   for (const auto& c : cases) {
-    MessageRecorder boxes;
+    testdesk::TestDesk desk;
     EXPECT_EQ(call(c.fn, 1), c.written);
-    EXPECT_EQ(boxes.texts(),
+    EXPECT_EQ(box_texts(desk),
               std::vector<std::string>{"'abc' is not a valid floating point value"});
   }
 }
@@ -186,22 +186,24 @@ TEST_F(FunctionsTest, AFailingGetterWritesZeroThenShowsItsMessageOnce) {
 TEST_F(FunctionsTest, AFailureWithoutAMessageShowsUnknownError) {
   for (auto raise : {+[] { throw Exception(""); }, +[] { throw 42; }}) {
     dialog_->fail = raise;
-    MessageRecorder boxes;
+    testdesk::TestDesk desk;
     EXPECT_EQ(call(VORAX_GetZ, 1), double_bytes(0.0));
-    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"Unknown error"});
+    EXPECT_EQ(box_texts(desk), std::vector<std::string>{"Unknown error"});
   }
 }
 
 TEST_F(FunctionsTest, AModelWithoutAProjectShowsSoAndWritesZero) {
   EXPECT_EQ(call(VORAX_Timchg, 1, kModelWithoutProject), double_bytes(0.0));
   EXPECT_EQ(call(VORAX_Vecmap, 1, kModelWithoutProject), int32_then_pattern(0));
-  EXPECT_EQ(desk_.texts(), (std::vector<std::string>{"No VORAX project in this model.",
-                                                     "No VORAX project in this model."}));
+  // Error boxes, as the test host prints them.
+  EXPECT_EQ(desk_.driver.Log({"message"}),
+            (std::vector<std::string>{"message error: No VORAX project in this model.",
+                                      "message error: No VORAX project in this model."}));
   EXPECT_TRUE(dialog_->calls.empty());
   // Nor does a host without an answer have one.
   ANE_InstallHost(nullptr);
   EXPECT_EQ(call(VORAX_Timchg, 1), double_bytes(0.0));
-  EXPECT_EQ(desk_.texts().back(), "No VORAX project in this model.");
+  EXPECT_EQ(box_texts(desk_).back(), "No VORAX project in this model.");
 }
 
 }  // namespace

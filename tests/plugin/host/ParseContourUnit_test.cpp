@@ -168,12 +168,12 @@ TEST(TContourListTest, ParsingAppendsToTheContoursAlreadyRead) {
 }
 
 TEST(TContourListTest, ReadsTheClipboardWhole) {
-  MessageRecorder desktop;
+  testdesk::TestDesk desk;
   TContourList none;
   none.ReadFromClipboard();
   EXPECT_EQ(none.Count(), 0);
 
-  desktop.clipboard = kTwoContours;
+  desk.driver.SetClipboard(kTwoContours);
   TContourList list;
   list.ReadFromClipboard();
   EXPECT_EQ(list.GetText(), kTwoContoursWritten);

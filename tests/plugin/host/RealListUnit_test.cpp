@@ -88,22 +88,22 @@ TEST(T3DRealListTest, AReadOutsideNamesEachTooLargeIndexThenRaises) {
   };
   const T3DRealList list(2, 3, 4);
   for (const auto& c : cases) {
-    MessageRecorder boxes;
+    testdesk::TestDesk desk;
     EXPECT_EQ(list_error([&] { list.GetValue(c.x, c.y, c.z); }),
               "X, Y, or Z is out of bounds in a T3DRealList")
         << c.x << "," << c.y << "," << c.z;
-    EXPECT_EQ(boxes.texts(), c.boxes) << c.x << "," << c.y << "," << c.z;
+    EXPECT_EQ(box_texts(desk), c.boxes) << c.x << "," << c.y << "," << c.z;
   }
 }
 
 TEST(T3DRealListTest, AWriteOutsideRaisesWithoutAMessageBox) {
   T3DRealList list(2, 3, 4);
-  MessageRecorder boxes;
+  testdesk::TestDesk desk;
   for (const auto& [x, y, z] : {std::tuple{2, 0, 0}, {0, 3, 0}, {0, 0, 4}, {-1, 0, 0}, {0, 0, -1}}) {
     EXPECT_EQ(list_error([&] { list.SetValue(x, y, z, 1); }),
               "X, Y, or Z is out of bounds in a T3DRealList");
   }
-  EXPECT_TRUE(boxes.texts().empty());
+  EXPECT_TRUE(box_texts(desk).empty());
 }
 
 TEST(T3DIntegerListTest, HoldsEveryCellOnceAndRaisesOutsideWithoutAMessageBox) {
@@ -120,14 +120,14 @@ TEST(T3DIntegerListTest, HoldsEveryCellOnceAndRaisesOutsideWithoutAMessageBox) {
     for (int y = 0; y < 2; ++y)
       for (int x = 0; x < 3; ++x) EXPECT_EQ(list.GetValue(x, y, z), 100 * x + 10 * y + z);
 
-  MessageRecorder boxes;
+  testdesk::TestDesk desk;
   for (const auto& [x, y, z] : {std::tuple{3, 0, 0}, {0, 2, 0}, {0, 0, 2}, {-1, 0, 0}}) {
     EXPECT_EQ(list_error([&] { list.GetValue(x, y, z); }),
               "X, Y, or Z is out of bounds in a T3DIntegerList");
     EXPECT_EQ(list_error([&] { list.SetValue(x, y, z, 1); }),
               "X, Y, or Z is out of bounds in a T3DIntegerList");
   }
-  EXPECT_TRUE(boxes.texts().empty());
+  EXPECT_TRUE(box_texts(desk).empty());
 }
 
 TEST(T3DListsTest, NegativeDimensionsRaiseTheBoundsErrorAndEmptyOnesHoldNothing) {
@@ -137,10 +137,10 @@ TEST(T3DListsTest, NegativeDimensionsRaiseTheBoundsErrorAndEmptyOnesHoldNothing)
             "X, Y, or Z is out of bounds in a T3DIntegerList");
   const T3DRealList empty(0, 5, 5);
   EXPECT_EQ(empty.Count(), 0u);
-  MessageRecorder boxes;
+  testdesk::TestDesk desk;
   EXPECT_EQ(list_error([&] { empty.GetValue(0, 0, 0); }),
             "X, Y, or Z is out of bounds in a T3DRealList");
-  EXPECT_EQ(boxes.texts(), std::vector<std::string>{"X"});
+  EXPECT_EQ(box_texts(desk), std::vector<std::string>{"X"});
 }
 
 TEST(T3DListsTest, ASizeBeyondSixtyFourBitsIsRefusedBeforeAnyAllocation) {
