@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "plugin/anecb/vxd_desktop.h"
 #include "plugin/host/UtilityFunctions.h"
 
 namespace vorax_gui {
@@ -251,16 +252,30 @@ TEST(VoraxGuiLibraryTest, ArgumentListsAreSharedPerNameAndCallbacksAreDistinct) 
   EXPECT_NE(function_of(*table.entries[16]).function, function_of(*table.entries[17]).function);
 }
 
-TEST(VoraxGuiLibraryTest, AFunctionCalledWithoutAProjectAnswersZero) {
+// Records the boxes the library shows on the desktop the host installed.
+std::vector<std::string> boxes;
+int32_t record_box(void*, const char* kind, const char*, const char* text, int32_t) {
+  boxes.push_back(std::string(kind) + ": " + text);
+  return VXD_ANSWER_OK;
+}
+
+TEST(VoraxGuiLibraryTest, AFunctionCalledWithoutAProjectSaysSoAndAnswersZero) {
   Library library(VORAX_GUI_LIBRARY);
   const Table table = ask(library);
   ASSERT_EQ(table.count, 52);
+  VXD_Desktop desktop{};
+  desktop.size = sizeof desktop;
+  desktop.message_box = record_box;
+  VXD_InstallDesktop(&desktop);
+  boxes.clear();
   const ANE_FunctionDescriptor& timchg = function_of(*table.entries[9]);
   std::int32_t period = 1;
   const void* args[] = {&period};
   double result = 123;
   timchg.function(nullptr, nullptr, nullptr, args, 1, &result);
+  VXD_InstallDesktop(nullptr);
   EXPECT_EQ(result, 0.0);
+  EXPECT_EQ(boxes, std::vector<std::string>{"error: No VORAX project in this model."});
 }
 
 TEST(VoraxGuiLibraryTest, TheLibraryFindsTheFolderItWasLoadedFrom) {
