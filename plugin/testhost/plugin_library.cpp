@@ -81,9 +81,9 @@ std::string describe_entry(int number, const ANE_Entry* e) {
     }
     case ANE_KIND_FUNCTION: {
       const auto& f = *static_cast<const ANE_FunctionDescriptor*>(d);
-      return s + "function " + name + " v" + std::to_string(f.version) + " flags " +
-             std::to_string(f.flags) + " " + type_name(f.result_type) + " " + arguments_of(f) +
+      return s + "function " + name + " " + type_name(f.result_type) + " " + arguments_of(f) +
              (f.optional_count != 0 ? " optional " + std::to_string(f.optional_count) : "") +
+             " v" + std::to_string(f.version) + " flags " + std::to_string(f.flags) +
              " group " + text_or_none(f.group);
     }
     case ANE_KIND_MENU: {

@@ -27,7 +27,7 @@ class PluginLibrary {
 // for a count or table that cannot be read.
 std::vector<const ANE_Entry*> read_entries(ANE_GetFunctions entry_point);
 
-// "3 function "F" v2 flags 9 real (Period:integer) group "G"" and its kin.
+// "3 function "F" real (Period:integer) v2 flags 9 group "G"" and its kin.
 std::string describe_entry(int number, const ANE_Entry* entry);
 
 }  // namespace vorax_gui::testhost

@@ -128,15 +128,15 @@ TEST(TesthostCli, ListShowsTheCountAndOneLinePerEntry) {
             "count 10\n"
             "1 project \"P Project\" v2 flags 14 group \"G\"\n"
             "2 export \"Outcome P\" values 8 33 group \"G\"\n"
-            "3 function \"T_Bool\" v2 flags 9 boolean () group \"G\"\n"
-            "4 function \"T_Count\" v2 flags 9 integer (Period:integer) group \"G\"\n"
-            "5 function \"T_Real\" v2 flags 9 real () group \"G\"\n"
-            "6 function \"T_Silent\" v2 flags 9 real () group \"G\"\n"
-            "7 function \"T_Rename\" v0 flags 0 boolean (Old_File_Name:string, "
-            "New_File_Name:string) group none\n"
+            "3 function \"T_Bool\" boolean () v2 flags 9 group \"G\"\n"
+            "4 function \"T_Count\" integer (Period:integer) v2 flags 9 group \"G\"\n"
+            "5 function \"T_Real\" real () v2 flags 9 group \"G\"\n"
+            "6 function \"T_Silent\" real () v2 flags 9 group \"G\"\n"
+            "7 function \"T_Rename\" boolean (Old_File_Name:string, "
+            "New_File_Name:string) v0 flags 0 group none\n"
             "8 menu \"T Menu...\" v2 flags 12 values 65535 0 group \"G\"\n"
-            "9 function \"T_Host\" v2 flags 9 integer () group \"G\"\n"
-            "10 function \"T_Modal\" v2 flags 9 boolean () group \"G\"\n");
+            "9 function \"T_Host\" integer () v2 flags 9 group \"G\"\n"
+            "10 function \"T_Modal\" boolean () v2 flags 9 group \"G\"\n");
 }
 
 TEST(TesthostCli, CallShowsTheResultInTheFormOfItsType) {
