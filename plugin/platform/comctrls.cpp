@@ -24,6 +24,10 @@ void TTabSheet::SetPageIndex(int index) {
   if (TPageControl* pages = PageControl()) pages->MovePage(this, index);
 }
 
+void TTabSheet::TextChanged() {
+  if (TPageControl* pages = PageControl()) pages->Realign();
+}
+
 void TTabSheet::SetTabVisible(bool visible) {
   if (visible == tab_visible_) return;
   tab_visible_ = visible;

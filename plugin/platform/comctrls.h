@@ -31,6 +31,8 @@ class TTabSheet : public TWinControl {
 
  protected:
   bool ShowsChildren() const override { return tab_visible_; }
+  // A new caption may need another row of tabs.
+  void TextChanged() override;
 
  private:
   bool tab_visible_ = true;

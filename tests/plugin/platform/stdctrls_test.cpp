@@ -414,3 +414,34 @@ TEST(TProgressBarTest, PositionStaysBetweenMinAndMax) {
 
 }  // namespace
 }  // namespace vorax_gui
+
+namespace vorax_gui {
+namespace {
+
+TEST(TPageControlTest, SheetsFillThePageAreaBelowTheirRowsOfTabs) {
+  TestDesk desk;
+  auto form = CreateOwned<TForm>();
+  auto* pages = Put<TPageControl>(*form, "pages");
+  pages->SetBounds(0, 0, 200, 150);
+  pages->MultiLine = true;
+  std::vector<TTabSheet*> sheets;
+  for (int i = 0; i < 3; ++i) {
+    sheets.push_back(new TTabSheet(form.get()));
+    sheets.back()->SetPageControl(pages);
+  }
+  EXPECT_EQ(pages->ActivePage(), sheets[0]);
+  EXPECT_EQ(sheets[1]->BoundsRect(), Rect(4, 24, 196, 146));
+  // Three captions of 20 characters (132 pixels with padding) need three rows.
+  for (TTabSheet* sheet : sheets) sheet->SetCaption(std::string(20, 'x'));
+  EXPECT_EQ(pages->TabRows(), 3);
+  EXPECT_EQ(sheets[1]->Top(), 64);
+  sheets[2]->SetTabVisible(false);
+  EXPECT_EQ(pages->TabRows(), 2);
+  delete sheets[0];
+  EXPECT_EQ(pages->PageCount(), 2);
+  EXPECT_EQ(pages->ActivePage(), sheets[1]);
+  EXPECT_EQ(sheets[2]->PageIndex(), 1);
+}
+
+}  // namespace
+}  // namespace vorax_gui
