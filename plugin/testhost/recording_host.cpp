@@ -296,37 +296,29 @@ ANE_HANDLE RecordingHost::layer_get_handle_by_name(ANE_HANDLE host, const char* 
   return handle;
 }
 
-ANE_HANDLE RecordingHost::layer_add_by_template(ANE_HANDLE host, const char* layer_template,
-                                                ANE_HANDLE after) {
-  const std::string tmpl = layer_template != nullptr ? layer_template : "";
-  const std::string line =
-      call("LayerAddByTemplate", {num(host), describe_layer_template(tmpl), num(after)});
-  HostModel* m = model(host);
-  if (m == nullptr) {
-    record(line + " = 0 (no such model)");
-    return 0;
-  }
+ANE_HANDLE RecordingHost::insert_layers(HostModel& m, const std::string& tmpl, ANE_HANDLE after,
+                                       std::string& note) {
   size_t position = 0;
   if (after != 0) {
-    const auto it = std::find_if(m->layers.begin(), m->layers.end(),
+    const auto it = std::find_if(m.layers.begin(), m.layers.end(),
                                  [&](const HostLayer& l) { return l.handle == after; });
-    if (it == m->layers.end()) {
-      record(line + " = 0 (no such layer " + num(after) + ")");
+    if (it == m.layers.end()) {
+      note = "no such layer " + num(after);
       return 0;
     }
-    position = static_cast<size_t>(it - m->layers.begin()) + 1;
+    position = static_cast<size_t>(it - m.layers.begin()) + 1;
   }
   std::vector<TemplateLayer> parsed;
   try {
     parsed = parse_layer_template(tmpl);
   } catch (const TemplateError& e) {
-    record(line + " = 0 (bad template: " + e.what() + ")");
+    note = std::string("bad template: ") + e.what();
     return 0;
   }
   ANE_HANDLE first = 0;
   std::string refusals;
   for (auto& t : parsed) {
-    if (layer_name_taken(*m, t.name, 0)) {
+    if (layer_name_taken(m, t.name, 0)) {
       ++refused_;
       refusals += ", refused " + quoted(t.name) + ": name taken";
       continue;
@@ -345,10 +337,36 @@ ANE_HANDLE RecordingHost::layer_add_by_template(ANE_HANDLE host, const char* lay
       l.parameters.push_back({std::move(p.name), std::move(p.fields)});
     }
     if (first == 0) first = l.handle;
-    m->layers.insert(m->layers.begin() + static_cast<std::ptrdiff_t>(position++), std::move(l));
+    m.layers.insert(m.layers.begin() + static_cast<std::ptrdiff_t>(position++), std::move(l));
   }
-  record(line + " = " + num(first) + (refusals.empty() ? "" : " (" + refusals.substr(2) + ")"));
+  note = refusals.empty() ? "" : refusals.substr(2);
   return first;
+}
+
+ANE_HANDLE RecordingHost::layer_add_by_template(ANE_HANDLE host, const char* layer_template,
+                                                ANE_HANDLE after) {
+  const std::string tmpl = layer_template != nullptr ? layer_template : "";
+  const std::string line =
+      call("LayerAddByTemplate", {num(host), describe_layer_template(tmpl), num(after)});
+  HostModel* m = model(host);
+  if (m == nullptr) {
+    record(line + " = 0 (no such model)");
+    return 0;
+  }
+  std::string note;
+  const ANE_HANDLE first = insert_layers(*m, tmpl, after, note);
+  record(line + " = " + num(first) + (note.empty() ? "" : " (" + note + ")"));
+  return first;
+}
+
+ANE_HANDLE RecordingHost::add_project_layers(ANE_HANDLE model_handle, const std::string& text,
+                                             std::string& note) {
+  HostModel* m = model(model_handle);
+  if (m == nullptr) {
+    note = "no such model";
+    return 0;
+  }
+  return insert_layers(*m, text, m->layers.empty() ? 0 : m->layers.back().handle, note);
 }
 
 ANE_BOOL RecordingHost::layer_rename(ANE_HANDLE host, ANE_HANDLE layer_handle, const char* new_name) {

@@ -79,6 +79,11 @@ class RecordingHost {
   void set_expression(const std::string& layer_name, const std::string& expression,
                       const std::string& value);
 
+  // The layers of a new project's template, behind the model's last layer, as
+  // the host takes them in itself (no log line); 0 when none was added, with
+  // the reason or the refused names in note.
+  ANE_HANDLE add_project_layers(ANE_HANDLE model, const std::string& text, std::string& note);
+
   // Renames and adds refused because the name was taken.
   int refused() const { return refused_; }
   const std::vector<std::string>& log() const { return log_; }
@@ -123,6 +128,9 @@ class RecordingHost {
  private:
   void record(const std::string& line) { log_.push_back(line); }
   bool layer_name_taken(const HostModel& m, const std::string& name, ANE_HANDLE except) const;
+  // The layers of tmpl after the layer after (0: first); note says what went wrong or was refused.
+  ANE_HANDLE insert_layers(HostModel& m, const std::string& tmpl, ANE_HANDLE after,
+                           std::string& note);
 
   std::deque<HostModel> models_;
   ANE_HANDLE next_model_ = 1;

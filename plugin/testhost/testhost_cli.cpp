@@ -224,6 +224,64 @@ void log_command(Session& s, const std::vector<std::string>& args) {
   for (const auto& line : s.host.log(args)) s.out << line << "\n";
 }
 
+const ANE_ProjectDescriptor& project_entry(Session& s) {
+  for (const ANE_Entry* e : s.entries())
+    if (e != nullptr && e->kind == ANE_KIND_PROJECT && e->descriptor != nullptr)
+      return *static_cast<const ANE_ProjectDescriptor*>(e->descriptor);
+  throw CommandError("the plug-in has no project entry");
+}
+
+// A new project: the plug-in's New, its template taken into the model as the
+// host takes it, the project kept for the model.
+void new_command(Session& s, const std::vector<std::string>&) {
+  const ANE_ProjectDescriptor& p = project_entry(s);
+  if (p.new_project == nullptr) throw CommandError("the project entry has no New");
+  HostModel& m = *s.host.model(s.model);
+  if (m.project != nullptr) throw CommandError("the model holds a project already");
+  void* project = nullptr;
+  const char* layer_template = nullptr;
+  const ANE_BOOL ok = p.new_project(s.model, &project, &layer_template);
+  s.out << "new = " << (ok != 0 ? "true" : "false") << " (" << ok << ")\n";
+  if (ok == 0) return;
+  m.project = project;
+  const std::string text = layer_template != nullptr ? layer_template : "";
+  s.out << text;
+  if (!text.empty() && text.back() != '\n') s.out << "\n";
+  if (text.empty()) return;
+  std::string note;
+  if (s.host.add_project_layers(s.model, text, note) == 0 || !note.empty())
+    throw CommandError("the host did not take the whole template: " + note);
+}
+
+// A menu command, by its menu text, on the layer of that name (none: handle 0).
+void menu_command(Session& s, const std::vector<std::string>& args) {
+  const ANE_MenuDescriptor* menu = nullptr;
+  for (const ANE_Entry* e : s.entries())
+    if (e != nullptr && e->kind == ANE_KIND_MENU && e->descriptor != nullptr) {
+      const auto* d = static_cast<const ANE_MenuDescriptor*>(e->descriptor);
+      if (d->menu_text != nullptr && args[0] == d->menu_text) menu = d;
+    }
+  if (menu == nullptr) throw CommandError("the plug-in has no menu " + quoted(args[0]));
+  if (menu->command == nullptr) throw CommandError(quoted(args[0]) + " has no callback");
+  ANE_HANDLE layer = 0;
+  if (args.size() > 1) {
+    const HostLayer* l = s.host.layer_named(s.model, args[1]);
+    if (l == nullptr) throw CommandError("the model has no layer " + quoted(args[1]));
+    layer = l->handle;
+  }
+  menu->command(s.model, nullptr, layer);
+}
+
+// As the host does when it closes a model: the plug-in releases the project it holds.
+void release_held_project(Session& s) {
+  HostModel* m = s.host.model(s.model);
+  if (m == nullptr || m->project == nullptr || s.entry_point == nullptr) return;
+  void* project = m->project;
+  m->project = nullptr;
+  const ANE_ProjectDescriptor& p = project_entry(s);
+  if (p.release != nullptr) p.release(s.model, project);
+}
+
 constexpr size_t kAny = std::numeric_limits<size_t>::max();
 
 constexpr Command kCommands[] = {
@@ -231,6 +289,8 @@ constexpr Command kCommands[] = {
     {"call", "NAME [ARG...]", 1, kAny, call_command},
     {"add-layers", "FILE", 1, 1, add_layers_command},
     {"layers", "", 0, 0, layers_command},
+    {"new", "", 0, 0, new_command},
+    {"menu", "\"TEXT\" [LAYER]", 1, 2, menu_command},
     {"log", "[CALL...]", 0, kAny, log_command},
 };
 
@@ -325,9 +385,14 @@ int run_testhost(const std::vector<std::string>& args, std::ostream& out, std::o
       const auto& words = setup.commands[i];
       plan[i]->run(session, std::vector<std::string>(words.begin() + 1, words.end()));
     }
+    release_held_project(session);
   } catch (const std::exception& e) {
     out.flush();
     err << "ane_testhost: " << e.what() << "\n";
+    try {
+      release_held_project(session);
+    } catch (const std::exception&) {
+    }
     return 1;
   }
   out.flush();

@@ -70,7 +70,22 @@ ANE_FunctionDescriptor function(const char* name, ANE_Function f, int32_t result
   return d;
 }
 
-ANE_ProjectDescriptor g_project{2, kGroup, 14, nullptr, nullptr, nullptr, nullptr, nullptr};
+// A project whose New hands over one layer; the test counts the releases.
+int g_project_object = 0;
+int g_releases = 0;
+const char kProjectTemplate[] = "Layer:\n{\n\tName: \"P Layer\"\n\t\n}\n";
+ANE_BOOL p_new(ANE_HANDLE, void** project, const char** layer_template) {
+  *project = &g_project_object;
+  *layer_template = kProjectTemplate;
+  return ANE_TRUE;
+}
+void p_release(ANE_HANDLE, void* project) {
+  if (project == &g_project_object) ++g_releases;
+}
+// Renames the layer it is called on.
+void m_rename(ANE_HANDLE host, void*, ANE_HANDLE layer) { ANE_LayerRename(host, layer, "Renamed"); }
+
+ANE_ProjectDescriptor g_project{2, kGroup, 14, p_new, nullptr, p_release, nullptr, nullptr};
 ANE_ExportDescriptor g_export{0, "Outcome P", 8, 33, nullptr, 0, 0, kGroup};
 ANE_FunctionDescriptor g_functions[] = {
     function("T_Bool", f_bool, ANE_TYPE_BOOLEAN),
@@ -81,7 +96,7 @@ ANE_FunctionDescriptor g_functions[] = {
     function("T_Host", f_host, ANE_TYPE_INTEGER),
     function("T_Modal", f_modal, ANE_TYPE_BOOLEAN),
 };
-ANE_MenuDescriptor g_menu{2, "T Menu...", 12, 65535, 0, nullptr, kGroup};
+ANE_MenuDescriptor g_menu{2, "T Menu...", 12, 65535, 0, m_rename, kGroup};
 ANE_Entry g_entries[] = {
     {0, 0, 0, "P Project", ANE_KIND_PROJECT, &g_project},
     {0, 0, 0, "Outcome P", ANE_KIND_EXPORT_TEMPLATE, &g_export},
@@ -191,6 +206,26 @@ TEST(TesthostCli, ALayerOnATakenNameIsRefusedAndCounted) {
   std::filesystem::remove(layers);
 }
 
+TEST(TesthostCli, NewTakesTheTemplateInAndKeepsTheProjectUntilTheEnd) {
+  const int releases = g_releases;
+  const Outcome r = run({"new", "+", "layers", "+", "log", "+", "call", "T_Bool"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  // The host takes the template in itself: no call of the plug-in to log.
+  EXPECT_EQ(r.out,
+            "new = true (-1)\n" + std::string(kProjectTemplate) +
+                "layer 10001 \"P Layer\"\nT_Bool = true (-1)\n");
+  EXPECT_EQ(g_releases, releases + 1);
+}
+
+TEST(TesthostCli, AMenuCommandRunsOnTheNamedLayer) {
+  const Outcome r = run({"new", "+", "menu", "T Menu...", "P Layer", "+", "menu", "T Menu...", "+",
+                         "log", "LayerRename"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out.substr(r.out.find("}\n") + 2),
+            "LayerRename(1, 10001, \"Renamed\") = true\n"
+            "LayerRename(1, 0, \"Renamed\") = false (no such layer)\n");
+}
+
 TEST(TesthostCli, ModalScriptsGoToTheirFormAndAnUnscriptedFormCancels) {
   const Outcome r = run({"--modal", "TRunForm: set rgRunChoice 0; click btnRun", "call", "T_Modal",
                      "+", "call", "T_Modal"});
@@ -251,6 +286,10 @@ TEST(TesthostCli, AFailingCommandStopsTheRunAfterWhatWentBefore) {
       {{"call", "T_Count"}, "", "ane_testhost: T_Count takes 1 argument(s), 0 given\n"},
       {{"call", "T_Count", "1.5"}, "", "ane_testhost: T_Count: argument 1 is not an integer: 1.5\n"},
       {{"add-layers", "/nonexistent/t.txt"}, "", "ane_testhost: cannot read /nonexistent/t.txt\n"},
+      {{"new", "+", "new"}, "new = true (-1)\n" + std::string(kProjectTemplate),
+       "ane_testhost: the model holds a project already\n"},
+      {{"menu", "No Menu"}, "", "ane_testhost: the plug-in has no menu \"No Menu\"\n"},
+      {{"menu", "T Menu...", "Nowhere"}, "", "ane_testhost: the model has no layer \"Nowhere\"\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.err);
