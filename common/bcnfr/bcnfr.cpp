@@ -1,5 +1,6 @@
 #include "common/bcnfr/bcnfr.h"
 
+#include <cmath>
 #include <limits>
 
 namespace vorax {
@@ -117,12 +118,25 @@ std::string bcnfr_grid_counts_fault(const BcnfrHeader& h) {
   if (h.nx < 1 || h.ny < 1 || h.nz < 1)
     return "NX, NY, NZ = " + std::to_string(h.nx) + ", " + std::to_string(h.ny) + ", " + std::to_string(h.nz) +
            "; each must be at least 1";
+  // Each product stays within 64 bits: both of its factors fit 32.
+  constexpr std::int64_t kLargest = std::numeric_limits<int4>::max();
   const std::int64_t nxy = std::int64_t{h.nx} * h.ny;
+  if (nxy > kLargest) return "NX*NY = " + std::to_string(nxy) + " nodes do not fit a 32-bit count";
   const std::int64_t nxyz = nxy * h.nz;
-  if (nxyz > std::numeric_limits<int4>::max())
-    return "NX*NY*NZ = " + std::to_string(nxyz) + " nodes do not fit a 32-bit count";
+  if (nxyz > kLargest) return "NX*NY*NZ = " + std::to_string(nxyz) + " nodes do not fit a 32-bit count";
   if (h.nxy != nxy) return "NXY = " + std::to_string(h.nxy) + " differs from NX*NY = " + std::to_string(nxy);
   if (h.nxyz != nxyz) return "NXYZ = " + std::to_string(h.nxyz) + " differs from NX*NY*NZ = " + std::to_string(nxyz);
+  return {};
+}
+
+std::string bcnfr_coordinates_fault(std::span<const real8> v, char axis) {
+  for (std::size_t k = 0; k < v.size(); ++k) {
+    const std::string at = std::string(1, axis) + "(" + std::to_string(k + 1) + ")";
+    if (!std::isfinite(v[k])) return at + " is not a finite number";
+    if (k > 0 && !(v[k] > v[k - 1]))
+      return at + " does not lie beyond " + std::string(1, axis) + "(" + std::to_string(k) + "): the node "
+             "coordinates of a run increase";
+  }
   return {};
 }
 

@@ -99,6 +99,9 @@ Text<kBcnfrLabelLength> bcnfr_time_label(std::string_view unittm);
 // when the items are sound.
 std::string bcnfr_grid_counts_fault(const BcnfrHeader& h);
 std::string bcnfr_count_fault(int4 count);
+// Node coordinates along one axis ('x', 'y' or 'z'): finite and strictly
+// increasing, as a run's are.
+std::string bcnfr_coordinates_fault(std::span<const real8> coordinates, char axis);
 std::string bcnfr_node_list_fault(std::span<const int4> list, int4 nxyz);
 // Check before writing: empty when the value records of a section of `count`
 // cells fit the 4-byte record length, else why not.
@@ -193,7 +196,8 @@ void bcnfr_header(IO& io, BcnfrHeader& h) {
 }
 
 // Grid records G1-G4 into arrays of nxyz, nx, ny and nz entries, allocated by
-// the caller; the coordinates in the run's length unit.
+// the caller; the coordinates in the run's length unit. Reading checks that
+// the coordinates are finite and increasing.
 template <RecordIO IO>
 void bcnfr_grid(IO& io, const BcnfrHeader& h, Array1<int4>& ibc, Array1<real8>& x, Array1<real8>& y,
                 Array1<real8>& z) {
@@ -204,9 +208,18 @@ void bcnfr_grid(IO& io, const BcnfrHeader& h, Array1<int4>& ibc, Array1<real8>& 
   require_entries(y, h.ny, "y coordinates");
   require_entries(z, h.nz, "z coordinates");
   bcnfr_record(io, "node codes", 4 * std::int64_t{h.nxyz}, [&] { io.item(ibc); });
-  bcnfr_record(io, "x coordinates", 8 * std::int64_t{h.nx}, [&] { io.item(x); });
-  bcnfr_record(io, "y coordinates", 8 * std::int64_t{h.ny}, [&] { io.item(y); });
-  bcnfr_record(io, "z coordinates", 8 * std::int64_t{h.nz}, [&] { io.item(z); });
+  const struct {
+    const char* what;
+    char axis;
+    Array1<real8>* a;
+  } axes[] = {{"x coordinates", 'x', &x}, {"y coordinates", 'y', &y}, {"z coordinates", 'z', &z}};
+  for (const auto& c : axes) {
+    bcnfr_record(io, c.what, 8 * c.a->size(), [&] { io.item(*c.a); });
+    if constexpr (detail::kBcnfrReads<IO>) {
+      const std::string fault = bcnfr_coordinates_fault(c.a->flat(), c.axis);
+      if (!fault.empty()) detail::bcnfr_fault(io, c.what, fault);
+    }
+  }
 }
 
 // The count record of a class. Reading checks count >= 0 and that the file is

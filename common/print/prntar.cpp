@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -143,7 +144,8 @@ void print_list(Strided<real8> values, std::ostream& out, real8 factor, const Fo
 
 void print_nodes(Strided<real8> values, Strided<int4> mask, std::ostream& out, real8 factor, const Format& form,
                  int4 plane_code, const PrintGrid& g) {
-  const int4 orientation = (g.orenpr < 0 ? -g.orenpr : g.orenpr) % 10;
+  // In 64 bits: the magnitude of the most negative code does not fit 32.
+  const auto orientation = static_cast<int4>(std::abs(std::int64_t{g.orenpr}) % 10);
   const int4 dig_i = plane_code / 100;
   const int4 dig_j = (plane_code % 100) / 10;
   const int4 dig_k = plane_code % 10;

@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,6 +34,15 @@ inline constexpr int kCheckpointRecords = 46;
 struct CheckpointExtras {
   int4 envelope = 0;   // record 4, item 5: mcs.ipenv(mcs.nbn + 1) for the direct solver, else 0
   real8 map_time = 0;  // record 10, item 25: the earlier of the two next map times
+};
+
+// A value of a dump that no run writes: the record and item that hold it
+// (1-based) and why it cannot be. Empty (record 0) when there is none.
+struct CheckpointFault {
+  int record = 0;
+  int item = 0;
+  std::string why;
+  explicit operator bool() const { return record != 0; }
 };
 
 // Payload length of one record of a dump.
@@ -180,6 +190,8 @@ class CheckpointReader {
     record_ = 0;
   }
   int dump() const { return dump_; }
+  int unit() const { return unit_; }
+  RecordReader& reader() { return r_; }
 
   template <class F>
   void record(int number, bool present, F&& items) {
@@ -206,6 +218,8 @@ class CheckpointReader {
 
   // A fault of the dump being read (of its record when one has been begun).
   [[noreturn]] void fault(const std::string& why) const;
+  // A fault of an item of the dump being read.
+  [[noreturn]] void fault(const CheckpointFault& f) const;
 
  private:
   RecordReader& r_;
@@ -513,11 +527,45 @@ void checkpoint_dump(IO& io, Sim& s, CheckpointExtras& x) {
 // The lengths of the records of one dump of `s` as it stands.
 std::vector<CheckpointRecordSize> checkpoint_record_sizes(Sim& s);
 
-// Why the counts of records 1 to 4 cannot be those of a dump: a grid without
-// nodes, a negative count, nxy or nxyz not the product of the node counts,
-// nxyzh not half of nxyz, a solver method other than 1, 3 and 5, or a direct
-// solver whose envelope pointer mcs.ipenv(nbn + 1) lies outside its table.
-// Empty when they are sound.
-std::string checkpoint_counts_fault(const Sim& s, const CheckpointExtras& x);
+// Why the counts of records 1 to 4 cannot be those of a dump: a grid too
+// small for a run or too large for a 32-bit node count, a negative count,
+// nxy, nxyz or nxyzh not what the node counts give, more boundary cells than
+// nodes or more wells than columns, a heat-conduction grid a run cannot
+// have, a solver method other than 1, 3 and 5, red and black counts other
+// than the halves of the grid, or no search direction for an iterative
+// solver. Every product is formed in 64 bits.
+CheckpointFault checkpoint_counts_fault(const Sim& s, const CheckpointExtras& x);
+
+// The solver tables a run of the counts of a dump holds, built as a new run
+// builds them (reordr), to check the tables of a dump against: the direct
+// solver's at once, those of the iterative solvers for each sweep direction
+// a dump names. The counts must have passed checkpoint_counts_fault.
+class CheckpointOrdering {
+ public:
+  explicit CheckpointOrdering(const Sim& counts);
+  CheckpointOrdering(const CheckpointOrdering&) = delete;
+  CheckpointOrdering& operator=(const CheckpointOrdering&) = delete;
+
+  // Record 4, item 5: ipenv(nbn + 1) of the direct solver, else 0.
+  int4 envelope() const;
+  // The tables under sweep direction idir (1..6; the direct solver chooses
+  // its own and ignores it).
+  const Mcs& tables(int4 idir);
+
+ private:
+  std::istringstream in_;
+  std::ostringstream out_;
+  Sim sim_;
+  int4 built_ = 0;  // sweep direction the iterative tables were built for; 0 none
+};
+
+// Why the state read from records 5 to 46 of a dump cannot be a run's: the
+// values that size, index or shape what the later stages read. Zone ranges,
+// well columns and layers, node lists and free-surface cells inside the grid;
+// node coordinates finite and increasing; boundary codes of nine digits or
+// -1; the neighbour table as the codes give it; the solver tables as the
+// grid's ordering gives them; a time-unit code group 1 accepts; a
+// cylindrical grid of one row of nodes; the dump count not negative.
+CheckpointFault checkpoint_state_fault(const Sim& s, const CheckpointExtras& x, CheckpointOrdering& ordering);
 
 }  // namespace vorax

@@ -9,12 +9,8 @@ namespace vorax {
 
 namespace {
 
-// Solver-method codes still offered, and the one withdrawn.
-bool solver_method_known(int4 slmeth) { return slmeth == 1 || slmeth == 3 || slmeth == 5; }
+// The solver-method code withdrawn.
 constexpr int4 kSolverSor = 2;
-
-// Codes 1 or less are seconds; 5 has no unit.
-bool time_unit_known(int4 tmunit) { return tmunit <= 4 || tmunit == 6; }
 
 // Positive counts whose node count does not fit a 32-bit count. (Counts below 1
 // are too small, flag 1.)
@@ -35,7 +31,7 @@ void error1(Sim& s) {
 
   if (mcg.nx < 2 || mcg.ny < 1 || mcg.nz < 2) mcc.ierr(1) = true;
   if (grid_too_large(mcg.nx, mcg.ny, mcg.nz)) mcc.ierr(kFlagGridCount) = true;
-  if (!time_unit_known(mcc.tmunit)) mcc.ierr(kFlagTimeUnit) = true;
+  if (!time_unit_code_known(mcc.tmunit)) mcc.ierr(kFlagTimeUnit) = true;
   const auto& mcb = s.mcb;
   if (mcb.nhcn > kMostHeatConductionNodes) mcc.ierr(5) = true;
   if (mcb.nhcn < 0) mcc.ierr(kFlagNegativeNhcn) = true;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "common/format/format.h"
@@ -96,7 +97,7 @@ void check_zones(Sim& s) {
 // group 2 that ended early read none: areal layers then.
 int4 index_array_orientation(const Sim& s) {
   if (s.mcc.cylind) return kVerticalSlices;
-  const int4 o = std::abs(s.mcc.orenpr) % 10;
+  const std::int64_t o = std::abs(std::int64_t{s.mcc.orenpr}) % 10;  // the most negative code too
   return o == kArealLayers % 10 || o == kVerticalSlices % 10 ? s.mcc.orenpr : kArealLayers;
 }
 

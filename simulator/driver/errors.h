@@ -29,6 +29,11 @@ inline constexpr int4 kFlagStepCountReach = 87;       // more steps than the ste
 inline constexpr int4 kFlagStepNotAdvancing = 173;    // an accepted step left the time where it was
 inline constexpr int4 kFlagStepNumberLimit = 174;     // the step number reached its largest value
 
+// Codes that group 1 accepts, also in a checkpoint: time units 1 or less
+// (seconds), 2, 3, 4 and 6; solver methods 1, 3 and 5.
+inline bool time_unit_code_known(int4 tmunit) { return tmunit <= 4 || tmunit == 6; }
+inline bool solver_method_known(int4 slmeth) { return slmeth == 1 || slmeth == 3 || slmeth == 5; }
+
 // The most nodes of the heat-conduction grid outside the region (flag 5 above
 // it), and the fewest that give a conduction gradient (flag 6 below it).
 inline constexpr int4 kMostHeatConductionNodes = 10;

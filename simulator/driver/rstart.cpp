@@ -5,8 +5,10 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "common/binary/records.h"
+#include "common/format/format.h"
 #include "common/io/units.h"
 #include "simulator/driver/checkpoint_layout.h"
 #include "simulator/driver/driver.h"
@@ -42,6 +44,39 @@ bool is_own_checkpoint(const Sim& s, const std::string& name) {
   return std::filesystem::equivalent(own, name, ec) && !ec;
 }
 
+const Format kFmtWarning{"(1X,A)"};
+
+// A warning on the terminal and in the calculation log: the run goes on.
+void warn(Sim& s, const std::string& text) {
+  s.term.list(text);
+  if (s.io.is_open(Unit::Clog)) write(s.io[Unit::Clog], kFmtWarning, text);
+}
+
+// What is wrong with the rest of the file after dump `loaded`, which matched:
+// it must be whole dumps of the loaded dump's layout. Empty when it is.
+std::string damage_after(CheckpointReader& in, Sim& s, CheckpointExtras& x, int loaded) {
+  CheckpointSizer sizer;
+  checkpoint_dump(sizer, s, x);
+  const std::vector<CheckpointRecordSize>& layout = sizer.records();
+  RecordReader& file = in.reader();
+  const std::string head = "Warning: file '" + file.file().name() + "' (unit " + std::to_string(in.unit()) +
+                           "): dump " + std::to_string(loaded) + " has been loaded, but ";
+  for (int dump = loaded + 1; in.more(); ++dump) {
+    for (const CheckpointRecordSize& r : layout) {
+      const std::string where = "dump " + std::to_string(dump) + ", record " + std::to_string(r.number);
+      try {
+        if (!file.next()) return head + where + " is missing: the file ends inside that dump";
+      } catch (const RecordFault& f) {
+        return head + where + " is damaged (" + f.what() + ")";
+      }
+      if (static_cast<std::int64_t>(file.size()) != r.bytes)
+        return head + where + " holds " + std::to_string(file.size()) + " bytes, the layout " +
+               std::to_string(r.bytes);
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 void rstart(Sim& s, std::string_view file_name) {
@@ -65,11 +100,12 @@ void rstart(Sim& s, std::string_view file_name) {
 
   // Header pass: the counts of the first dump size every array. They are
   // checked, and the file must hold a whole dump of them, before anything is
-  // allocated.
+  // allocated; the direct solver's envelope, which sizes work that is not in
+  // the file, must be the one the ordering of the grid gives.
   in.start_dump(1);
   if (!in.more()) in.fault("the file holds no checkpoint dump");
   checkpoint_counts(in, s, x);
-  if (const std::string why = checkpoint_counts_fault(s, x); !why.empty()) in.fault(why);
+  if (const CheckpointFault f = checkpoint_counts_fault(s, x)) in.fault(f);
   const Counts first = counts_of(s);
   const int4 envelope = x.envelope;
   {
@@ -82,24 +118,34 @@ void rstart(Sim& s, std::string_view file_name) {
       in.fault("the file ends inside the first dump: " + std::to_string(in.bytes_left()) +
                " bytes follow its counts, a dump of these counts needs at least " + std::to_string(need));
   }
+  CheckpointOrdering ordering(s);
+  if (envelope != ordering.envelope())
+    in.fault(CheckpointFault{4, 5,
+                             "the envelope length " + std::to_string(envelope) + " differs from " +
+                                 std::to_string(ordering.envelope()) + ", what the ordering of the grid gives"});
   rstart_allocate(s, envelope);
   file.rewind();
 
+  // Every dump is checked before the next is read, so no stage meets a value
+  // the run could not have written.
   bool matched = false;
-  for (int dump = 1; in.more(); ++dump) {
+  int dump = 1;
+  for (; in.more(); ++dump) {
     in.start_dump(dump);
     checkpoint_counts(in, s, x);
     if (counts_of(s) != first || x.envelope != envelope)
       in.fault("its counts differ from those of the first dump of the file");
     checkpoint_state(in, s, x);
-    if (mcc.slmeth == 1 && s.mcs.ipenv(s.mcs.nbn + 1) != envelope)
-      in.fault("the envelope length " + std::to_string(envelope) + " differs from mcs.ipenv(nbn + 1) = " +
-               std::to_string(s.mcs.ipenv(s.mcs.nbn + 1)));
+    if (const CheckpointFault f = checkpoint_state_fault(s, x, ordering)) in.fault(f);
     const real8 a = s.mcp.cnvtm * mcc.timrst;
     if (a * kRestartTimeTolerance > std::abs(s.mcv.time - a)) {
       matched = true;
       break;
     }
+  }
+  if (matched) {
+    const std::string damage = damage_after(in, s, x, dump);
+    if (!damage.empty()) warn(s, damage);
   }
   // Evapotranspiration and the boundary cells under a free surface act on the
   // free-surface cell of each column, which the file holds only with a free

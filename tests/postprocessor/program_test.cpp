@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -97,6 +98,40 @@ TEST_F(Program, CorruptFlowRateFileStopsWithOneLineAndStatusTwo) {
   EXPECT_EQ(run(kZones, bytes), kStatusReadFault);
   EXPECT_EQ(terminal, std::string(kPrompts) +
                           " file 'Bcnfr.run1', record 4 (grid counts): NXYZ = 13 differs from NX*NY*NZ = 12\n");
+}
+
+// Damaged grid records of the flow-rate file: each stops the run with one
+// line naming the file and the record, before anything is allocated from it
+// or a zone is located on it.
+TEST_F(Program, DamagedGridRecordsStopWithStatusTwo) {
+  struct Row {
+    const char* what;
+    std::size_t offset;  // of the changed item in the file
+    std::string bytes;
+    std::string line;
+  };
+  auto i4 = [](int4 v) { return std::string(reinterpret_cast<const char*>(&v), 4); };
+  auto r8 = [](real8 v) { return std::string(reinterpret_cast<const char*>(&v), 8); };
+  const real8 nan = std::numeric_limits<real8>::quiet_NaN();
+  const int4 most = std::numeric_limits<int4>::max();
+  const Row rows[] = {
+      {"every node count at its largest, NXY and NXYZ 1", 208, i4(most) + i4(most) + i4(most) + i4(1) + i4(1),
+       " file 'Bcnfr.run1', record 4 (grid counts): NX*NY = 4611686014132420609 nodes do not fit a 32-bit count"},
+      {"an x coordinate not a number", 300, r8(nan),
+       " file 'Bcnfr.run1', record 6 (x coordinates): x(2) is not a finite number"},
+      {"y coordinates out of order", 324, r8(20),
+       " file 'Bcnfr.run1', record 7 (y coordinates): y(2) does not lie beyond y(1): the node coordinates of a run "
+       "increase"},
+      {"an infinite z coordinate", 356, r8(std::numeric_limits<real8>::infinity()),
+       " file 'Bcnfr.run1', record 8 (z coordinates): z(2) is not a finite number"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    std::string bytes = flow_rate_file();
+    bytes.replace(r.offset, r.bytes.size(), r.bytes);
+    EXPECT_EQ(run(kZones, bytes), kStatusReadFault);
+    EXPECT_EQ(terminal, std::string(kPrompts) + r.line + "\n");
+  }
 }
 
 TEST_F(Program, TruncatedFlowRateFileStopsWithStatusTwo) {

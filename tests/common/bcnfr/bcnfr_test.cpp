@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -189,7 +190,28 @@ const CorruptCase kCorrupt[] = {
      [](const std::string& s) {
        return with_record(s, 4, le32(65536) + le32(65536) + le32(1) + le32(0) + le32(0));
      },
-     "file 'Bcnfr.bad', record 4 (grid counts): NX*NY*NZ = 4294967296 nodes do not fit a 32-bit count"},
+     "file 'Bcnfr.bad', record 4 (grid counts): NX*NY = 4294967296 nodes do not fit a 32-bit count"},
+    {"nxyz_overflows_in_the_third_count",
+     [](const std::string& s) {
+       return with_record(s, 4, le32(65536) + le32(16384) + le32(2) + le32(0) + le32(0));
+     },
+     "file 'Bcnfr.bad', record 4 (grid counts): NX*NY*NZ = 2147483648 nodes do not fit a 32-bit count"},
+    // nx ny nz would overflow 64 bits if formed at once.
+    {"every_count_at_its_largest",
+     [](const std::string& s) {
+       const std::string most = le32(2147483647);
+       return with_record(s, 4, most + most + most + le32(1) + le32(1));
+     },
+     "file 'Bcnfr.bad', record 4 (grid counts): NX*NY = 4611686014132420609 nodes do not fit a 32-bit count"},
+    {"x_not_a_number",
+     [](const std::string& s) { return with_record(s, 6, le64(0.5) + le64(std::numeric_limits<double>::quiet_NaN())); },
+     "file 'Bcnfr.bad', record 6 (x coordinates): x(2) is not a finite number"},
+    {"y_infinite",
+     [](const std::string& s) { return with_record(s, 7, le64(std::numeric_limits<double>::infinity())); },
+     "file 'Bcnfr.bad', record 7 (y coordinates): y(1) is not a finite number"},
+    {"z_out_of_order", [](const std::string& s) { return with_record(s, 8, le64(-10) + le64(-5) + le64(-5)); },
+     "file 'Bcnfr.bad', record 8 (z coordinates): z(3) does not lie beyond z(2): the node coordinates of a run "
+     "increase"},
     {"grid_larger_than_file",
      [](const std::string& s) { return with_record(s, 4, le32(20) + le32(10) + le32(3) + le32(200) + le32(600)); },
      "file 'Bcnfr.bad', record 4 (grid counts): the file ends before the node codes and coordinates of 600 nodes "

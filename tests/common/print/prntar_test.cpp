@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -196,6 +197,8 @@ TEST(Prntar, OtherOrientationPrintsOnlyTheClosing) {
   const Lines want = {"", ""};
   EXPECT_EQ(print_nodes(g, 0, nodes(g, [](int4, int4, int4) { return 1.0; }), 10, 0), want);
   EXPECT_EQ(print_nodes(g, 14, nodes(g, [](int4, int4, int4) { return 1.0; }), 10, 0), want);
+  // Its magnitude does not fit 32 bits; its last digit is 8.
+  EXPECT_EQ(print_nodes(g, std::numeric_limits<int4>::min(), nodes(g, [](int4, int4, int4) { return 1.0; }), 10, 0), want);
 }
 
 TEST(Prntar, BlocksWithoutPrintedNodesShowOnlyTheirColumnNumbers) {

@@ -126,26 +126,54 @@ TEST(CheckpointLayout, CountsOfADump) {
   struct Row {
     const char* what;
     void (*change)(Sim&);
+    int record, item;  // 0: sound
     const char* fault;
   };
+  constexpr int4 kMax = 2147483647;
   const Row rows[] = {
-      {"sound", [](Sim&) {}, ""},
-      {"negative zones", [](Sim& s) { s.mcg.npmz = -1; }, "negative count npmz = -1"},
-      {"negative heat-conduction nodes", [](Sim& s) { s.mcb.nhcn = -4; }, "negative count nhcn = -4"},
-      {"negative search directions", [](Sim& s) { s.mcs.nsdr = -1; }, "negative count nsdr = -1"},
-      {"nxyz", [](Sim& s) { s.mcg.nxyz = 11; }, "nxyz = 11 differs from nx*ny*nz = 12"},
-      {"method 0", [](Sim& s) { s.mcc.slmeth = 0; }, "unknown solver method slmeth = 0"},
-      {"method 4", [](Sim& s) { s.mcc.slmeth = 4; }, "unknown solver method slmeth = 4"},
-      {"method 3, any nbn", [](Sim& s) { s.mcc.slmeth = 3; s.mcs.nbn = 100; }, ""},
-      {"product beyond 32 bits", [](Sim& s) { s.mcg.nx = 100000; s.mcg.ny = 100000; },
-       "nxy = 6 differs from nx*ny = 10000000000"},
+      {"sound", [](Sim&) {}, 0, 0, ""},
+      {"negative zones", [](Sim& s) { s.mcg.npmz = -1; }, 1, 1, "negative count npmz = -1"},
+      {"negative heat-conduction nodes", [](Sim& s) { s.mcb.nhcn = -4; }, 2, 7, "negative count nhcn = -4"},
+      {"negative search directions", [](Sim& s) { s.mcs.nsdr = -1; }, 4, 4, "negative count nsdr = -1"},
+      {"nxyz", [](Sim& s) { s.mcg.nxyz = 11; }, 1, 4, "nxyz = 11 differs from nx*ny*nz = 12"},
+      {"method 0", [](Sim& s) { s.mcc.slmeth = 0; }, 4, 1, "unknown solver method slmeth = 0"},
+      {"method 4", [](Sim& s) { s.mcc.slmeth = 4; }, 4, 1, "unknown solver method slmeth = 4"},
+      {"method 3, black nodes not half the grid", [](Sim& s) { s.mcc.slmeth = 3; s.mcs.nbn = 100; }, 4, 2,
+       "nbn = 100 differs from the 6 black nodes of the grid"},
+      {"red nodes", [](Sim& s) { s.mcs.nrn = 7; }, 4, 3, "nrn = 7 differs from the 6 red nodes of the grid"},
+      {"product beyond 32 bits", [](Sim& s) { s.mcg.nx = 100000; s.mcg.ny = 100000; }, 1, 3,
+       "nx*ny = 10000000000 nodes do not fit a 32-bit count"},
+      // Beyond 64 bits too, if it were formed at once.
+      {"every node count at its largest",
+       [](Sim& s) { s.mcg.nx = s.mcg.ny = s.mcg.nz = kMax; s.mcg.nxy = s.mcg.nxyz = 1; }, 1, 3,
+       "nx*ny = 4611686014132420609 nodes do not fit a 32-bit count"},
+      {"node count beyond 32 bits", [](Sim& s) { s.mcg.nx = 46340; s.mcg.ny = 46340; s.mcg.nz = 2; }, 1, 4,
+       "nx*ny*nz = 4294791200 nodes do not fit a 32-bit count"},
+      {"a grid too small for a run", [](Sim& s) { s.mcg.nz = 1; }, 1, 6, "a grid too small for a run: nz = 1"},
+      {"more cells than nodes", [](Sim& s) { s.mcb.nlbc = 13; }, 2, 3,
+       "nlbc = 13 cells are more than the 12 nodes"},
+      {"heat-conduction grid beyond 10 nodes", [](Sim& s) { s.mcb.nhcn = 11; }, 2, 7,
+       "nhcn = 11 is more than the 10 nodes of a heat-conduction grid"},
+      {"heat-conduction cells without an outer grid", [](Sim& s) { s.mcb.nhcbc = 2; s.mcb.nhcn = 1; }, 2, 7,
+       "nhcn = 1: heat-conduction cells need at least 2 outer nodes"},
+      {"more wells than columns", [](Sim& s) { s.mcw.nwel = 7; }, 3, 1, "nwel = 7 wells are more than the 6 columns"},
+      {"iterative solver without a search direction", [](Sim& s) { s.mcc.slmeth = 5; s.mcs.nsdr = 0; }, 4, 4,
+       "nsdr = 0: the iterative solver keeps at least one search direction"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
     auto t = test::make_checkpoint_sim();
     r.change(t->s);
-    EXPECT_EQ(checkpoint_counts_fault(t->s, CheckpointExtras{}), r.fault);
+    const CheckpointFault f = checkpoint_counts_fault(t->s, CheckpointExtras{});
+    EXPECT_EQ(f.record, r.record);
+    EXPECT_EQ(f.item, r.item);
+    EXPECT_EQ(f.why, r.fault);
   }
+  // An envelope belongs to the direct solver alone.
+  auto t = test::make_checkpoint_sim();
+  t->s.mcc.slmeth = 3;
+  const CheckpointFault f = checkpoint_counts_fault(t->s, CheckpointExtras{15, 0});
+  EXPECT_EQ(f.why, "envelope length = 15 without the direct solver");
 }
 
 }  // namespace

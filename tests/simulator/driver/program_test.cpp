@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "simulator/driver/checkpoint_layout.h"
 #include "simulator/driver/driver.h"
 #include "tests/common/io/temp_dir.h"
+#include "tests/simulator/support/checkpoint_sim.h"
 
 namespace vorax {
 namespace {
@@ -30,10 +34,10 @@ struct Outcome {
   std::string terminal;
 };
 
-// The whole program on `input`, named "case.dat", with output identifier "run".
-Outcome run_program(const std::string& input) {
+// The whole program on `input`, named "case.dat", with these answers.
+Outcome run_program(const std::string& input, const std::string& answers_text = "case.dat\nrun\n") {
   testing::write_file("case.dat", input);
-  std::istringstream answers("case.dat\nrun\n");
+  std::istringstream answers(answers_text);
   std::ostringstream terminal;
   const int status = program(answers, terminal);
   return {status, terminal.str()};
@@ -134,6 +138,142 @@ INSTANTIATE_TEST_SUITE_P(
                {" Read error in file \"case.dat\", line 13, record NX,NY,NZ,NHCN,[1.6]: expected an integer, found "
                 "\"2\\x00\""}}),
     [](const ::testing::TestParamInfo<Recipe>& i) { return "Recipe" + std::to_string(i.index); });
+
+// One 4-byte integer of a checkpoint file changed: item bytes at `offset` of
+// record `record` of dump `dump` (from 1).
+struct Spoil {
+  int dump, record, offset;
+  int4 value;
+};
+
+std::string spoiled(const std::string& bytes, const test::CheckpointCase& c, const std::vector<Spoil>& spoils) {
+  std::vector<std::string> records = test::record_payloads(bytes);
+  for (const Spoil& sp : spoils) {
+    std::size_t per_dump = 0, at = 0;
+    for (int n = 1; n <= kCheckpointRecords; ++n) {
+      if (!test::record_present(n, c)) continue;
+      if (n < sp.record) ++at;
+      ++per_dump;
+    }
+    std::string& r = records.at(per_dump * static_cast<std::size_t>(sp.dump - 1) + at);
+    std::memcpy(r.data() + sp.offset, &sp.value, 4);
+  }
+  return test::framed_records(records);
+}
+
+// Restart files as runs write them: the whole-program restart case's, and
+// the first run of the restart-equivalence case with periods of two steps
+// each (dumps at 4e4 and 8e4 s), restarted from its first dump.
+struct SavedRun {
+  std::string restart_input;  // the restart's input data file
+  std::string answers;        // the restart's answers
+  std::string file;           // the restart file's name
+  std::string bytes;          // its contents
+  test::CheckpointCase c;     // its record conditions
+};
+
+const SavedRun& restart_case() {
+  static const SavedRun run = [] {
+    SavedRun r;
+    r.restart_input = testing::read_file(std::string(VORAX_SOURCE_DIR) + "/tests/cases/restart_load/input/case.dat");
+    r.answers = "case.dat\nload\nload\n";
+    r.file = "Rst.load";
+    r.bytes = testing::read_file(std::string(VORAX_SOURCE_DIR) + "/tests/cases/restart_load/input/Rst.load");
+    return r;
+  }();
+  return run;
+}
+
+const SavedRun& equivalence_run() {
+  static const SavedRun run = [] {
+    testing::TempDir dir;
+    const Outcome first = run_program(
+        edited("tests/cases/restart_equivalence/input/case.dat", {{110, "4.E4"}, {126, "8.E4"}}), "case.dat\nrun1\n");
+    if (first.status != kStatusNormal) throw std::runtime_error("the first run failed:\n" + first.terminal);
+    SavedRun r;
+    r.restart_input = edited("tests/cases/restart_equivalence/input/restart.dat", {{4, "T 4.E4"}, {12, "8.E4"}});
+    r.answers = "case.dat\nrun2\nrun1\n";
+    r.file = "Rst.run1";
+    r.bytes = testing::read_file("Rst.run1");
+    r.c.nsbc = 8;
+    return r;
+  }();
+  return run;
+}
+
+struct DamagedDump {
+  const char* what;
+  const SavedRun& (*run)();
+  std::vector<Spoil> spoils;
+  std::string tail;  // bytes appended to the file
+  int status;
+  std::string message;  // part of a terminal line; "" none beyond the usual
+};
+
+class DamagedCheckpoint : public testing::TempDirTest, public ::testing::WithParamInterface<DamagedDump> {};
+
+TEST_P(DamagedCheckpoint, EndsWithItsMessageAndStatus) {
+  const DamagedDump& d = GetParam();
+  const SavedRun& run = d.run();
+  testing::write_file(run.file, spoiled(run.bytes, run.c, d.spoils) + d.tail);
+  const Outcome o = run_program(run.restart_input, run.answers);
+  EXPECT_EQ(o.status, d.status) << o.terminal;
+  if (!d.message.empty()) EXPECT_NE(o.terminal.find(d.message), std::string::npos) << o.terminal;
+  if (d.status != kStatusReadFault) {
+    EXPECT_EQ(o.terminal.substr(o.terminal.size() - 22), " Simulation completed\n") << o.terminal;
+  }
+  EXPECT_EQ(o.terminal.find("Input Errors"), std::string::npos) << o.terminal;
+}
+
+constexpr int4 kLargest = 2147483647;
+const std::string kOwn = " Read error on unit 8 (file 'Rst.load'), ";
+const std::string kSaved = " Read error on unit 9 (file 'Rst.run1'), ";
+
+INSTANTIATE_TEST_SUITE_P(
+    Recipes, DamagedCheckpoint,
+    ::testing::Values(
+        DamagedDump{"every node count at its largest",
+                    restart_case,
+                    {{1, 1, 4, kLargest}, {1, 1, 16, kLargest}, {1, 1, 20, kLargest}, {1, 1, 8, 1}, {1, 1, 12, 1}},
+                    "",
+                    2,
+                    kOwn + "dump 1, record 1, item 3: nx*ny = 4611686014132420609 nodes do not fit a 32-bit count"},
+        DamagedDump{"black nodes read again as -1", restart_case, {{2, 24, 4, -1}}, "", 2,
+                    kOwn + "dump 2, record 24, item 2: mcs.nbn = -1 differs from 6, what the grid gives"},
+        DamagedDump{"black nodes read again as the largest count", restart_case, {{2, 24, 4, kLargest}}, "", 2,
+                    kOwn + "dump 2, record 24, item 2: mcs.nbn = 2147483647 differs from 6"},
+        DamagedDump{"no black nodes for the direct solver", restart_case, {{1, 4, 4, 0}, {2, 4, 4, 0}}, "", 2,
+                    kOwn + "dump 1, record 4, item 2: nbn = 0 differs from the 6 black nodes of the grid"},
+        DamagedDump{"cylindrical flag flipped", restart_case, {{2, 8, 16, -1}}, "", 2,
+                    kOwn + "dump 2, record 8, item 5: a cylindrical grid of ny = 2 rows of nodes; it has one"},
+        DamagedDump{"zone from node 0", restart_case, {{2, 12, 0, 0}}, "", 2,
+                    kOwn + "dump 2, record 12, item 1: zone 1 spans mcg.i1z = 0 to 3"},
+        DamagedDump{"natural node 0", restart_case, {{2, 19, 0, 0}}, "", 2,
+                    kOwn + "dump 2, record 19, item 1: mcs.ind entry 1 is 0"},
+        DamagedDump{"envelope pointer 0", restart_case, {{2, 20, 52, 0}}, "", 2,
+                    kOwn + "dump 2, record 20, item 3: mcs.ipenv entry 2 is 0"},
+        DamagedDump{"the largest envelope length", restart_case, {{1, 4, 16, kLargest}, {2, 4, 16, kLargest}}, "", 2,
+                    kOwn + "dump 1, record 4, item 5: the envelope length 2147483647 differs from 15"},
+        // Any orientation code is a run's: the array printer takes its magnitude in 64 bits.
+        DamagedDump{"the most negative print orientation", restart_case, {{2, 6, 12, -kLargest - 1}}, "", 0, ""},
+        DamagedDump{"time unit of no unit", restart_case, {{2, 6, 16, kLargest}}, "", 2,
+                    kOwn + "dump 2, record 6, item 5: unknown time unit tmunit = 2147483647"},
+        DamagedDump{"a length and nothing after the loaded dump", restart_case, {}, std::string("\xf0\xff\xff\x7f", 4), 0,
+                    " Warning: file 'Rst.load' (unit 8): dump 2 has been loaded, but dump 3, record 1 is damaged"},
+        DamagedDump{"black nodes of a run read again as -1", equivalence_run, {{1, 24, 4, -1}}, "", 2,
+                    kSaved + "dump 1, record 24, item 2: mcs.nbn = -1 differs from 402"},
+        DamagedDump{"zone of a run from node 0", equivalence_run, {{1, 12, 0, 0}}, "", 2,
+                    kSaved + "dump 1, record 12, item 1: zone 1 spans mcg.i1z = 0 to 201"},
+        DamagedDump{"equation row of a run 0", equivalence_run, {{1, 19, 4 * 804 + 8, 0}}, "", 2,
+                    kSaved + "dump 1, record 19, item 2: mcs.mrno entry 3 is 0"},
+        DamagedDump{"neighbour of a run beyond the grid", equivalence_run, {{1, 21, 4 * 6 * 804 + 12, 900}}, "", 2,
+                    kSaved + "dump 1, record 21, item 2: mcs.cin(4, 1) = 900, the neighbour of the codes is 2"},
+        DamagedDump{"specified-value cell of a run 0", equivalence_run, {{1, 45, 0, 0}}, "", 2,
+                    kSaved + "dump 1, record 45, item 1: mcb.msbc(1) = 0 is outside 1..804"},
+        DamagedDump{"a length and nothing after the run's last dump", equivalence_run, {},
+                    std::string("\xf0\xff\xff\x7f", 4), 0,
+                    " Warning: file 'Rst.run1' (unit 9): dump 1 has been loaded, but dump 3, record 1 is damaged"}),
+    [](const ::testing::TestParamInfo<DamagedDump>& i) { return "Recipe" + std::to_string(i.index); });
 
 }  // namespace
 }  // namespace vorax

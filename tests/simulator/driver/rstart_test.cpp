@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <new>
 #include <set>
 #include <string>
@@ -12,6 +14,7 @@
 #include "common/binary/records.h"
 #include "common/io/stop.h"
 #include "simulator/driver/allocation.h"
+#include "simulator/driver/checkpoint_layout.h"
 #include "simulator/driver/driver.h"
 #include "simulator/driver/errors.h"
 #include "simulator/driver/rstart.h"
@@ -150,6 +153,7 @@ TEST_P(RestartRoundTrip, RestoresEveryItemOfTheDumpAndNothingElse) {
   SavedRun run(c);
   Sim& saved = run.t->s;
   test::fill_every_member(saved);
+  test::make_loadable(saved);
   saved.mcv.nrsttp = 4;
   saved.mcc.timprpmap = 30;
   saved.mcc.timprvmap = 20;
@@ -182,7 +186,7 @@ TEST_P(RestartRoundTrip, RestoresEveryItemOfTheDumpAndNothingElse) {
     u.mcs.nbn = c.nbn;
     u.mcs.nrn = c.nrn;
     u.mcs.nsdr = c.nsdr;
-    rstart_allocate(u, c.slmeth == 1 ? c.envelope : 0);
+    rstart_allocate(u, c.slmeth == 1 ? saved.mcs.ipenv(c.nbn + 1) : 0);
   }
 
   const std::set<std::string> special = c.fresur ? std::set<std::string>{} : std::set<std::string>{"mcb.mfsbc"};
@@ -359,9 +363,9 @@ TEST_F(RestartTime, FreeSurfaceCellsAreRebuiltWhenTheFileHasNone) {
 // ------------------------------------------------------------ read faults
 
 // A file of one or two dumps of the tiny run, taken apart into records.
-std::vector<std::string> saved_records(int dumps) {
+std::vector<std::string> saved_records(int dumps, const CheckpointCase& c = {}) {
   {
-    SavedRun run;
+    SavedRun run(c);
     for (int k = 1; k <= dumps; ++k) run.dump_at(k, k);
     run.close();
   }
@@ -369,6 +373,19 @@ std::vector<std::string> saved_records(int dumps) {
 }
 
 void put_int4(std::string& payload, std::size_t offset, int4 v) { std::memcpy(payload.data() + offset, &v, 4); }
+void put_real8(std::string& payload, std::size_t offset, real8 v) { std::memcpy(payload.data() + offset, &v, 8); }
+
+// The payload of record `number` of dump `dump` (from 1) of a file of the case.
+std::string& record_of(std::vector<std::string>& records, const CheckpointCase& c, int number, int dump = 1) {
+  std::size_t per_dump = 0;
+  std::size_t at = 0;
+  for (int n = 1; n <= kCheckpointRecords; ++n) {
+    if (!test::record_present(n, c)) continue;
+    if (n < number) ++at;
+    ++per_dump;
+  }
+  return records.at(per_dump * static_cast<std::size_t>(dump - 1) + at);
+}
 
 // The fault the loader stops with, or "" when it loads.
 std::string load_fault(Sim& s, const std::string& bytes) {
@@ -390,17 +407,22 @@ TEST_F(RestartFaults, CountsThatNoDumpHasStopBeforeAnythingIsAllocated) {
     const char* message;
   };
   const Row rows[] = {
-      {"negative nx", [](auto& r) { put_int4(r[0], 4, -3); }, "dump 1, record 4: negative count nx = -3"},
+      {"negative nx", [](auto& r) { put_int4(r[0], 4, -3); }, "dump 1, record 1, item 2: negative count nx = -3"},
       {"nxyz", [](auto& r) { put_int4(r[0], 12, 13); }, "nxyz = 13 differs from nx*ny*nz = 12"},
       {"nxy", [](auto& r) { put_int4(r[0], 8, 5); }, "nxy = 5 differs from nx*ny = 6"},
       {"nxyzh", [](auto& r) { put_int4(r[0], 24, 7); }, "nxyzh = 7 is not half of nxyz = 12"},
       {"negative cell count", [](auto& r) { put_int4(r[1], 0, -1); }, "negative count nsbc = -1"},
       {"negative well count", [](auto& r) { put_int4(r[2], 0, -2); }, "negative count nwel = -2"},
       {"no nodes", [](auto& r) { put_int4(r[0], 20, 0); put_int4(r[0], 12, 0); put_int4(r[0], 24, 0); },
-       "a grid without nodes: nz = 0"},
+       "dump 1, record 1, item 6: a grid too small for a run: nz = 0"},
       {"solver method", [](auto& r) { put_int4(r[3], 0, 2); }, "unknown solver method slmeth = 2"},
-      {"envelope pointer", [](auto& r) { put_int4(r[3], 4, 8); },
-       "nbn = 8 leaves the envelope pointer outside its table of nxyzh + 2 = 8 entries"},
+      {"black nodes", [](auto& r) { put_int4(r[3], 4, 8); },
+       "dump 1, record 4, item 2: nbn = 8 differs from the 6 black nodes of the grid"},
+      {"envelope length", [](auto& r) { put_int4(r[3], 16, 9); },
+       "dump 1, record 4, item 5: the envelope length 9 differs from 15, what the ordering of the grid gives"},
+      // Two 16 GiB envelopes if it sized them.
+      {"the largest envelope length", [](auto& r) { put_int4(r[3], 16, 2147483647); },
+       "dump 1, record 4, item 5: the envelope length 2147483647 differs from 15"},
       {"negative envelope", [](auto& r) { put_int4(r[3], 16, -1); }, "negative count envelope length = -1"},
       {"short record 1", [](auto& r) { r[0].resize(24); }, "dump 1, record 1: the record holds 24 bytes, the layout 28"},
       {"long record 3", [](auto& r) { r[2].resize(8); }, "dump 1, record 3: the record holds 8 bytes, the layout 4"},
@@ -410,6 +432,7 @@ TEST_F(RestartFaults, CountsThatNoDumpHasStopBeforeAnythingIsAllocated) {
       {"counts beyond the file", [](auto& r) {
          put_int4(r[0], 4, 1000); put_int4(r[0], 8, 1000000); put_int4(r[0], 12, 1000000000);
          put_int4(r[0], 16, 1000); put_int4(r[0], 20, 1000); put_int4(r[0], 24, 500000000);
+         put_int4(r[3], 4, 500000000); put_int4(r[3], 8, 500000000);
        },
        "the file ends inside the first dump"},
   };
@@ -446,7 +469,7 @@ TEST_F(RestartFaults, FaultsInsideADumpStopBeforeTheRecordIsStored) {
       {"second dump of other counts", 2, [](auto& r) { put_int4(r[28 + 2], 0, 1); },
        "dump 2, record 4: its counts differ from those of the first dump of the file"},
       {"envelope pointer of the dump", 1, [](auto& r) { put_int4(r[19], 4 * (6 + 6 + 6), 4); },
-       "dump 1, record 38: the envelope length 9 differs from mcs.ipenv(nbn + 1) = 4"},
+       "dump 1, record 20, item 3: mcs.ipenv entry 7 is 4, the ordering of this grid gives 15"},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -464,6 +487,163 @@ TEST_F(RestartFaults, FaultsInsideADumpStopBeforeTheRecordIsStored) {
   load_fault(t->s, test::framed_records(records));
   ASSERT_TRUE(t->s.mcg.arx.allocated());
   for (real8 v : t->s.mcg.arx) EXPECT_EQ(v, 0);
+}
+
+// Values no run writes, in any record after the counts: each stops the load
+// with the record and item that hold it, before any stage can use it.
+TEST_F(RestartFaults, ValuesNoRunWritesNameTheirRecordAndItem) {
+  struct Row {
+    const char* what;
+    CheckpointCase c;
+    int record;
+    std::function<void(std::string&)> spoil;
+    const char* message;
+    int dump = 1;
+  };
+  const CheckpointCase direct;
+  const CheckpointCase all = every_record_but_the_iterative();
+  CheckpointCase iterative = iterative_without_cells();
+  const real8 nan = std::numeric_limits<real8>::quiet_NaN();
+  const Row rows[] = {
+      {"unknown time unit", direct, 6, [](auto& r) { put_int4(r, 16, 2147483647); },
+       "record 6, item 5: unknown time unit tmunit = 2147483647"},
+      {"cylindrical flag on a grid of two rows", direct, 8, [](auto& r) { put_int4(r, 16, -1); },
+       "record 8, item 5: a cylindrical grid of ny = 2 rows of nodes; it has one"},
+      {"zone from node 0", direct, 12, [](auto& r) { put_int4(r, 0, 0); },
+       "record 12, item 1: zone 1 spans mcg.i1z = 0 to 3, not two or more planes of 1..3"},
+      {"zone of one plane", direct, 12, [](auto& r) { put_int4(r, 20, 1); },
+       "record 12, item 5: zone 1 spans mcg.k1z = 1 to 1, not two or more planes of 1..2"},
+      {"coordinates out of order", direct, 15, [](auto& r) { put_real8(r, 32, -1); },
+       "record 15, item 2: mcn.x(2) does not lie beyond mcn.x(1)"},
+      {"coordinate not a number", direct, 15, [nan](auto& r) { put_real8(r, 64, nan); },
+       "record 15, item 4: mcn.z(1) is not a finite number"},
+      {"natural node 0", direct, 19, [](auto& r) { put_int4(r, 0, 0); },
+       "record 19, item 1: mcs.ind entry 1 is 0, the ordering of this grid gives 1"},
+      {"equation row 0", direct, 19, [](auto& r) { put_int4(r, 48, 0); },
+       "record 19, item 2: mcs.mrno entry 1 is 0"},
+      {"renumbering of another ordering", direct, 19, [](auto& r) { put_int4(r, 96, 12); },
+       "record 19, item 3: mcs.mord entry 1 is 12"},
+      {"direct-solver table not zero", direct, 20, [](auto& r) { put_int4(r, 0, 5); },
+       "record 20, item 1: mcs.ip1(1) = 5 is outside 0..0"},
+      {"envelope pointer 0", direct, 20, [](auto& r) { put_int4(r, 48, 0); },
+       "record 20, item 3: mcs.ipenv entry 1 is 0, the ordering of this grid gives 1"},
+      {"neighbour row", direct, 21, [](auto& r) { put_int4(r, 12, 99); }, "record 21, item 1: mcs.ci entry 4 is 99"},
+      {"neighbour outside the grid", direct, 21, [](auto& r) { put_int4(r, 288, 7); },
+       "record 21, item 2: mcs.cin(1, 1) = 7, the neighbour of the codes is 0"},
+      {"neighbour node beyond the grid", direct, 21, [](auto& r) { put_int4(r, 288 + 12, -2147483648); },
+       "record 21, item 2: mcs.cin(4, 1) = -2147483648, the neighbour of the codes is 2"},
+      {"black nodes read again", direct, 24, [](auto& r) { put_int4(r, 4, -1); },
+       "record 24, item 2: mcs.nbn = -1 differs from 6, what the grid gives"},
+      {"black nodes at the largest count", direct, 24, [](auto& r) { put_int4(r, 4, 2147483647); },
+       "record 24, item 2: mcs.nbn = 2147483647 differs from 6"},
+      {"red nodes read again", direct, 24, [](auto& r) { put_int4(r, 8, 0); }, "record 24, item 3: mcs.nrn = 0"},
+      {"sweep direction of the direct solver", direct, 24, [](auto& r) { put_int4(r, 0, 2); },
+       "record 24, item 1: mcs.idir = 2 differs from 1"},
+      {"sweep direction of an iterative solver", iterative, 24, [](auto& r) { put_int4(r, 0, 7); },
+       "record 24, item 1: mcs.idir = 7 is outside 1..6"},
+      {"reduced row", iterative, 22, [](auto& r) { put_int4(r, 0, 99); }, "record 22, item 1: mcs.cir entry 1 is 99"},
+      {"fill table", iterative, 23, [](auto& r) { put_int4(r, 0, 0); },
+       "record 23, item 1: mcs.mar1 entry 1 is 0, the ordering of this grid gives 10"},
+      {"D4 count of an iterative solver", iterative, 24, [](auto& r) { put_int4(r, 16, 12); },
+       "record 24, item 5: mcs.nd4n = 12 differs from 0"},
+      {"negative step number", direct, 29, [](auto& r) { put_int4(r, 0, -1); },
+       "record 29, item 1: negative step number mcv.itime = -1"},
+      {"negative dump count", direct, 29, [](auto& r) { put_int4(r, 8, -5); },
+       "record 29, item 3: negative dump count mcv.nrsttp = -5"},
+      {"well column outside the grid", all, 31, [](auto& r) { put_int4(r, 0, 0); },
+       "record 31, item 1: well 1: mcw.iw = 0 is outside 1..nx"},
+      {"well row outside the grid", all, 31, [](auto& r) { put_int4(r, 12, 3); },
+       "record 31, item 2: well 2: mcw.jw = 3 is outside 1..ny"},
+      {"well completed upside down", all, 31, [](auto& r) { put_int4(r, 24, 1); },
+       "record 31, item 4: well 1: mcw.lctw = 1 is not between lcbw + 1 and nz"},
+      {"well method", all, 31, [](auto& r) { put_int4(r, 32, 51); },
+       "record 31, item 5: well 1: mcw.wqmeth = 51 is outside 0..50"},
+      {"code of ten digits", all, 36, [](auto& r) { put_int4(r, 0, 1000000000); },
+       "record 36, item 1: mcb.ibc(1) = 1000000000 is outside -1..999999999"},
+      {"free-surface part of the flux list", all, 37, [](auto& r) { put_int4(r, 4, 5); },
+       "record 37, item 2: mcb.lnz2 = 5 is outside 0..nfbc + 1"},
+      {"profile points", all, 37, [](auto& r) { put_int4(r, 20, 11); },
+       "record 37, item 6: mcb.nztphc = 11 is outside 0..10"},
+      {"aquifer-influence cell", all, 39, [](auto& r) { put_int4(r, 4, 13); },
+       "record 39, item 1: mcb.maifc(2) = 13 is outside 1..12"},
+      {"evapotranspiration cell", all, 41, [](auto& r) { put_int4(r, 0, 0); },
+       "record 41, item 1: mcb.metbc(1) = 0 is outside 1..12"},
+      {"flux cell", all, 42, [](auto& r) { put_int4(r, 0, -3); }, "record 42, item 1: mcb.mfbc(1) = -3"},
+      {"heat-conduction cell", all, 43, [](auto& r) { put_int4(r, 0, 0); }, "record 43, item 1: mcb.mhcbc(1) = 0"},
+      {"leakage cell", all, 44, [](auto& r) { put_int4(r, 0, 0); }, "record 44, item 1: mcb.mlbc(1) = 0"},
+      {"specified-value cell", all, 45, [](auto& r) { put_int4(r, 0, 0); }, "record 45, item 1: mcb.msbc(1) = 0"},
+      {"free-surface cell", all, 46, [](auto& r) { put_int4(r, 0, 13); },
+       "record 46, item 1: mcb.mfsbc(1) = 13 is outside 0..12"},
+      {"in a later dump", direct, 12, [](auto& r) { put_int4(r, 0, 0); }, "dump 2, record 12, item 1", 2},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    auto records = saved_records(2, r.c);
+    r.spoil(record_of(records, r.c, r.record, r.dump));
+    auto t = restart_run(2);
+    const std::string fault = load_fault(t->s, test::framed_records(records));
+    EXPECT_NE(fault.find("Read error on unit 9 (file 'Rst.bad'), dump " + std::to_string(r.dump) + ", record "),
+              std::string::npos)
+        << fault;
+    EXPECT_NE(fault.find(r.message), std::string::npos) << fault;
+  }
+}
+
+// Damage after the dump that matches does not stop the run: the dump is
+// loaded whole, and the damage is a warning on the terminal and in the log.
+TEST_F(RestartFaults, DamageAfterTheLoadedDumpIsAWarning) {
+  struct Row {
+    const char* what;
+    int dumps;
+    std::function<void(std::string&)> spoil;
+    real8 timrst;
+    const char* warning;  // "": none
+  };
+  const std::string head = " Warning: file 'Rst.bad' (unit 9): dump 1 has been loaded, but ";
+  const Row rows[] = {
+      {"whole dumps after it", 2, [](std::string&) {}, 1, ""},
+      {"a length and nothing after it", 1, [](std::string& b) { b += std::string("\xf0\xff\xff\x7f", 4); }, 1,
+       "dump 2, record 1 is damaged ("},
+      {"a later dump torn by a full disk", 2, [](std::string& b) { b.resize(b.size() - 100); }, 1,
+       "dump 2, record 36 is damaged (file 'Rst.bad', record 54: the file ends inside the record"},
+      {"a later dump cut between records", 2,
+       [](std::string& b) {
+         auto r = test::record_payloads(b);
+         r.resize(r.size() - 3);
+         b = test::framed_records(r);
+       },
+       1, "dump 2, record 36 is missing: the file ends inside that dump"},
+      {"a record of another length", 2,
+       [](std::string& b) {
+         auto r = test::record_payloads(b);
+         r.back() += "xxxx";
+         b = test::framed_records(r);
+       },
+       1, "dump 2, record 38 holds 8 bytes, the layout 4"},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    std::string bytes = test::framed_records(saved_records(r.dumps));
+    r.spoil(bytes);
+    auto t = restart_run(r.timrst);
+    t->s.io.open_memory(Unit::Clog);
+    EXPECT_EQ(load_fault(t->s, bytes), "");
+    EXPECT_FALSE(t->s.mcc.errexi);
+    EXPECT_EQ(t->s.mcv.itime, 1);
+    const std::string terminal = t->terminal_out.str();
+    if (*r.warning == 0) {
+      EXPECT_EQ(terminal, "");
+      continue;
+    }
+    EXPECT_EQ(terminal.rfind(head + r.warning, 0), 0u) << terminal;
+    EXPECT_EQ(std::count(terminal.begin(), terminal.end(), '\n'), 1);
+    EXPECT_EQ(t->s.io.memory_text(Unit::Clog), terminal);
+  }
+  // The torn dump itself cannot be loaded.
+  std::string bytes = test::framed_records(saved_records(2));
+  bytes.resize(bytes.size() - 100);
+  auto t = restart_run(2);
+  EXPECT_NE(load_fault(t->s, bytes).find("dump 2, record 36: "), std::string::npos);
 }
 
 TEST_F(RestartFaults, AFileEndingInsideALaterDump) {

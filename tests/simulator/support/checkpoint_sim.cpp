@@ -9,8 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "simulator/driver/errors.h"
 #include "simulator/driver/rstart.h"
 #include "simulator/driver/unit.h"
+#include "simulator/equations/solver_tables.h"
 #include "simulator/output/output.h"
 #include "tests/simulator/support/module_members.h"
 
@@ -84,7 +86,7 @@ std::unique_ptr<TestSim> make_checkpoint_sim(const CheckpointCase& c) {
   TestSim shapes;
   shapes.s.mcg = s.mcg;
   set_counts(shapes.s, c);
-  rstart_allocate(shapes.s, c.envelope);
+  rstart_allocate(shapes.s, 0);
   for_each_module_member([&](const char*, auto get) {
     auto& mine = get(s);
     auto& theirs = get(shapes.s);
@@ -92,8 +94,64 @@ std::unique_ptr<TestSim> make_checkpoint_sim(const CheckpointCase& c) {
       if (!mine.allocated() && theirs.allocated()) mine = std::move(theirs);
     }
   });
-  if (c.slmeth == 1) s.mcs.ipenv(c.nbn + 1) = c.envelope;
+  make_loadable(s);
   return t;
+}
+
+void make_loadable(Sim& s) {
+  auto& g = s.mcg;
+  auto& b = s.mcb;
+  auto& mcs = s.mcs;
+  auto& w = s.mcw;
+  if (!time_unit_code_known(s.mcc.tmunit)) s.mcc.tmunit = 1;
+  if (g.ny != 1) s.mcc.cylind = false;
+  for (int4 iz = 1; iz <= g.npmz; ++iz) {
+    g.i1z(iz) = 1;
+    g.i2z(iz) = g.nx;
+    g.j1z(iz) = 1;
+    g.j2z(iz) = s.mcc.cylind ? 1 : g.ny;
+    g.k1z(iz) = 1;
+    g.k2z(iz) = g.nz;
+  }
+  for (Array1<real8>* a : {&s.mcn.x, &s.mcn.y, &s.mcn.z})
+    for (int4 k = 2; k <= a->ubound(); ++k)
+      if (!((*a)(k) > (*a)(k - 1))) (*a)(k) = (*a)(k - 1) + 1;
+  for (int4& code : b.ibc)
+    if (code < -1 || code > 999999999) code = 0;
+
+  for (Array1<int4>* a : {&mcs.ip1, &mcs.ip1r, &mcs.ipenv})
+    if (a->allocated()) a->fill(0);
+  for (Array2<int4>* a : {&mcs.cir, &mcs.cirh, &mcs.cirl})
+    if (a->allocated()) a->fill(0);
+  if (mcs.idir < 1 || mcs.idir > 6) mcs.idir = 1;
+  reordr(s, s.mcc.slmeth);
+  for (int4 k = 1; k <= g.nz; ++k)
+    for (int4 j = 1; j <= g.ny; ++j)
+      for (int4 i = 1; i <= g.nx; ++i) {
+        const int4 m = g.cellno(i, j, k);
+        const bool inside[7] = {false, k > 1, j > 1, i > 1, i < g.nx, j < g.ny, k < g.nz};
+        const int4 step[7] = {0, -g.nxy, -g.nx, -1, 1, g.nx, g.nxy};
+        for (int sl = 1; sl <= 6; ++sl) {
+          const int4 n = m + step[sl];
+          mcs.cin(sl, m) = b.ibc(m) != -1 && inside[sl] && b.ibc(n) != -1 ? n : 0;
+        }
+      }
+
+  for (int4 l = 1; l <= w.nwel; ++l) {
+    w.iw(l) = 1 + (l - 1) % g.nx;
+    w.jw(l) = 1;
+    w.lcbw(l) = 1;
+    w.lctw(l) = g.nz;
+    w.wqmeth(l) = 10 * (l % 6);
+  }
+  b.lnz2 = 1;
+  b.lnz3 = 1;
+  b.nztphc = 2;
+  for (Array1<int4>* list : {&b.msbc, &b.mfbc, &b.mlbc, &b.metbc, &b.maifc, &b.mhcbc})
+    if (list->allocated())
+      for (int4 l = 1; l <= list->ubound(); ++l) (*list)(l) = l;
+  if (b.mfsbc.allocated())
+    for (int4 l = 1; l <= g.nxy; ++l) b.mfsbc(l) = g.nxyz - g.nxy + l;
 }
 
 void fill_every_member(Sim& s) {

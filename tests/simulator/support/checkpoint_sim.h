@@ -25,16 +25,17 @@ struct CheckpointCase {
   int4 nhcbc = 0;
   int4 nhcn = 0;
   bool fresur = false;
-  // Solver counts; the envelope length is stored at mcs.ipenv(nbn + 1).
+  // Solver counts: the halves of the tiny grid. The envelope of the direct
+  // solver, mcs.ipenv(nbn + 1), is what the grid's ordering gives.
   int4 nbn = 6;
   int4 nrn = 6;
   int4 nsdr = 2;
-  int4 envelope = 9;
 };
 
 // The tiny state of make_tiny_sim with the counts of the case, and every
 // array a dump holds allocated with the shape the restart loader gives it
-// (those make_tiny_sim leaves out are allocated and 0). No unit is open.
+// (those make_tiny_sim leaves out are allocated and 0), with a structure the
+// loader accepts (make_loadable). No unit is open.
 std::unique_ptr<TestSim> make_checkpoint_sim(const CheckpointCase& c = {});
 
 // Gives every member of every data module a value of its own, in declaration
@@ -44,6 +45,14 @@ std::unique_ptr<TestSim> make_checkpoint_sim(const CheckpointCase& c = {});
 // mcv.time, mcv.nrsttp and the time factors mcp.cnvtm and mcp.cnvtmi. The
 // direct solver's envelope pointer mcs.ipenv(nbn + 1) keeps its value.
 void fill_every_member(Sim& s);
+
+// Puts the values the restart loader checks as a run holds them, keeping
+// every other value: the solver tables of the grid's ordering (sweep
+// direction 1 for the iterative solvers), the neighbour table of the codes,
+// zones over the whole grid, wells and node lists inside it, boundary codes
+// of nine digits, increasing coordinates, a known time unit and a cylindrical
+// flag that fits the grid.
+void make_loadable(Sim& s);
 
 // Writes a restart file of one dump of the checkpoint state of the case at
 // time `time` seconds (the tiny state's time unit), as dump writes it.
