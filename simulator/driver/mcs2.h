@@ -1,10 +1,33 @@
 // Work arrays of the linear solvers; only those of the method in use exist.
 #pragma once
 
+#include <vector>
+
 #include "common/array/array.h"
 #include "common/array/types.h"
 
 namespace vorax {
+
+// The matrix from which a solver's stored factorisation was made. A solve of
+// the same matrix, bit for bit, uses that factorisation again: the same
+// operations on the same numbers give the same factors, so only the time is
+// saved. Work storage of the solver, made on its first solve.
+class FactoredMatrix {
+ public:
+  // True when the factorisation of a recorded matrix is complete, of the
+  // same kind (a solver's own number for its variants), and va holds that
+  // matrix again.
+  bool holds(const Array2<real8>& va, int kind) const;
+  // Keeps a copy of va, about to be factorised; not held until done().
+  void record(const Array2<real8>& va, int kind);
+  void done() { held_ = true; }
+  void forget() { held_ = false; }
+
+ private:
+  std::vector<real8> copy_;
+  int kind_ = 0;
+  bool held_ = false;
+};
 
 struct Mcs2 {
   // Direct solver (method 1).
@@ -20,6 +43,11 @@ struct Mcs2 {
   Array1<real8> sss, zz;  // black-node work (nbn)
   Array1<real8> sumfil;  // row sums of the fill dropped by the modified factorisation (nbn)
   Array1<real8> xx;      // work vector of the whole system (nxyz)
+
+  // The matrix of the factors in diagra, envlra, envura or in ra; for ra
+  // also the norm of the reduced matrix before its factorisation.
+  FactoredMatrix factored;
+  real8 anorm = 0;
 };
 
 }  // namespace vorax

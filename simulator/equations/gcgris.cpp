@@ -75,18 +75,29 @@ void gcgris(Sim& s, Array2<real8>& ap, Array2<real8>& bbp, Array2<real8>& ra, Ar
     return;
   }
 
-  for (int4 ib = 1; ib <= nbn; ++ib)
-    for (int q = 1; q <= 19; ++q) ra(q, ib) = 0;
-  for (int4 ib = 1; ib <= nbn; ++ib) sumfil(ib) = 0;
-  formr(s, ra);
-  real8 asum = 0;
-  for (int4 ib = 1; ib <= nbn; ++ib)
-    for (int q = 1; q <= 19; ++q) asum += ra(q, ib) * ra(q, ib);
-  const real8 anorm = std::sqrt(asum);
-  if (mcs.milu)
-    rfactm(s, ra, sumfil);
-  else
-    rfact(s, ra);
+  // The incomplete factors of the last solve serve again when the matrix is
+  // the same to the bit.
+  auto& factored = s.mcs2.factored;
+  const int kind = mcs.milu ? 2 : 1;
+  if (factored.holds(va, kind)) {
+    scale_red_rows(s);
+  } else {
+    factored.record(va, kind);
+    for (int4 ib = 1; ib <= nbn; ++ib)
+      for (int q = 1; q <= 19; ++q) ra(q, ib) = 0;
+    for (int4 ib = 1; ib <= nbn; ++ib) sumfil(ib) = 0;
+    formr(s, ra);
+    real8 asum = 0;
+    for (int4 ib = 1; ib <= nbn; ++ib)
+      for (int q = 1; q <= 19; ++q) asum += ra(q, ib) * ra(q, ib);
+    s.mcs2.anorm = std::sqrt(asum);
+    if (mcs.milu)
+      rfactm(s, ra, sumfil);
+    else
+      rfact(s, ra);
+    factored.done();
+  }
+  const real8 anorm = s.mcs2.anorm;
 
   for (int4 i = 1; i <= nrn; ++i) rhs(i) /= va(7, i);
   mcm.rhs_r = std::span<real8>(rhs.data(), static_cast<std::size_t>(nrn));

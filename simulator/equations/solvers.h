@@ -123,13 +123,16 @@ void euslv(int4 n, Slice<const int4> ipenv, Slice<const real8> envu, Slice<const
 // by an incomplete (mcs.milu: modified incomplete) LU factorisation of it.
 // The arguments are the work arrays mcs2.ap, bbp, ra, rr, sss, xx, ww, zz,
 // sumfil in their allocated shapes. Passing mcs.maxit2 iterations sets flag
-// 139 and mcc.errexe and leaves the last iterate in mcm.rhs.
+// 139 and mcc.errexe and leaves the last iterate in mcm.rhs. The factors in
+// ra serve the next solve again when its matrix is the same to the bit.
 void gcgris(Sim& s, Array2<real8>& ap, Array2<real8>& bbp, Array2<real8>& ra, Array1<real8>& rr,
             Array1<real8>& sss, Array1<real8>& xx, Array1<real8>& ww, Array1<real8>& zz, Array1<real8>& sumfil);
 
 // The reduced black matrix by 19-point positions into ra, which the caller
 // has zeroed; divides the off-diagonals of the red rows of mcm.va by their diagonal.
 void formr(Sim& s, Array2<real8>& ra);
+// Divides the off-diagonals of the red rows of mcm.va by their diagonal.
+void scale_red_rows(Sim& s);
 // Incomplete LU factorisation of ra in place on its own pattern; fill outside
 // the pattern is dropped.
 void rfact(const Sim& s, Array2<real8>& ra);

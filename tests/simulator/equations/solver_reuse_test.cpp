@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "simulator/driver/errors.h"
+#include "simulator/equations/solvers.h"
+#include "tests/simulator/equations/solver_fixture.h"
+
+namespace vorax {
+namespace {
+
+using test::Grid3;
+using test::Kind;
+
+struct ReuseCase {
+  const char* name;
+  int4 method;
+  bool milu;
+};
+
+void PrintTo(const ReuseCase& c, std::ostream* os) { *os << c.name; }
+
+void solve(Sim& s) {
+  auto& w = s.mcs2;
+  if (w.diagra.allocated())
+    tfrds(s, w.diagra, w.envlra, w.envura);
+  else
+    gcgris(s, w.ap, w.bbp, w.ra, w.rr, w.sss, w.xx, w.ww, w.zz, w.sumfil);
+}
+
+test::SolverSetup setup_of(const ReuseCase& c) {
+  test::SolverSetup setup;
+  setup.g = {5, 4, 3};
+  setup.method = c.method;
+  setup.milu = c.milu;
+  setup.nsdr = 4;
+  return setup;
+}
+
+test::NodeSystem system_of(Grid3 g, unsigned seed) {
+  test::SystemSpec spec;
+  spec.kind = Kind::Upstream;
+  spec.seed = seed;
+  return test::make_system(g, spec);
+}
+
+bool same_bits(const Array1<real8>& a, const Array1<real8>& b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(real8)) == 0;
+}
+bool same_bits(const Array2<real8>& a, const Array2<real8>& b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(real8)) == 0;
+}
+
+class Reuse : public testing::TestWithParam<ReuseCase> {};
+
+// A second solve in the same state, after a first one that may leave its
+// factors behind, against the same solve in a fresh state: the solution and
+// the scaled matrix must agree to the bit, whatever the second matrix is.
+TEST_P(Reuse, SecondSolveEqualsAFreshSolveToTheBit) {
+  const ReuseCase& c = GetParam();
+  const Grid3 g = setup_of(c).g;
+  const test::NodeSystem first = system_of(g, 7);
+  const test::NodeSystem other = system_of(g, 8);
+  // One coefficient one unit in the last place away from the first matrix.
+  test::NodeSystem nudged = first;
+  nudged.coef(7, 9) = std::nextafter(nudged.coef(7, 9), 1e300);
+  // The first matrix with another right-hand side.
+  test::NodeSystem new_rhs = first;
+  for (int4 m = 1; m <= g.nxyz(); ++m) new_rhs.b(m) = other.b(m);
+
+  const struct {
+    const char* what;
+    const test::NodeSystem* second;
+  } seconds[] = {{"same matrix, new right-hand side", &new_rhs},
+                 {"same matrix and right-hand side", &first},
+                 {"one coefficient nudged", &nudged},
+                 {"another matrix", &other}};
+  for (const auto& second : seconds) {
+    SCOPED_TRACE(second.what);
+    auto t = test::make_solver_sim(setup_of(c));
+    test::load(t->s, first);
+    solve(t->s);
+    test::load(t->s, *second.second);
+    solve(t->s);
+
+    auto fresh = test::make_solver_sim(setup_of(c));
+    test::load(fresh->s, *second.second);
+    solve(fresh->s);
+
+    ASSERT_FALSE(fresh->s.mcc.errexe);
+    EXPECT_FALSE(t->s.mcc.errexe);
+    EXPECT_TRUE(same_bits(t->s.mcm.rhs, fresh->s.mcm.rhs));
+    EXPECT_TRUE(same_bits(t->s.mcm.va, fresh->s.mcm.va));
+    // The solution is a solution: not a stale one that happens to match.
+    EXPECT_LE(test::relative_error(test::solution_by_node(t->s), test::dense_solution(*second.second)), 1e-8);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, Reuse,
+                         testing::Values(ReuseCase{"direct", 1, false}, ReuseCase{"red_black_ilu", 3, false},
+                                         ReuseCase{"red_black_milu", 3, true}, ReuseCase{"zig_zag_milu", 5, true}),
+                         [](const testing::TestParamInfo<ReuseCase>& p) { return std::string(p.param.name); });
+
+// The factors of one kind of incomplete factorisation do not serve the other.
+TEST(Reuse, IncompleteFactorsAreNotReusedAcrossKinds) {
+  const ReuseCase ilu{"ilu", 3, false};
+  const test::NodeSystem sys = system_of(setup_of(ilu).g, 3);
+  auto t = test::make_solver_sim(setup_of(ilu));
+  test::load(t->s, sys);
+  solve(t->s);
+  t->s.mcs.milu = true;
+  test::load(t->s, sys);
+  solve(t->s);
+
+  auto fresh = test::make_solver_sim(setup_of(ReuseCase{"milu", 3, true}));
+  test::load(fresh->s, sys);
+  solve(fresh->s);
+  EXPECT_TRUE(same_bits(t->s.mcm.rhs, fresh->s.mcm.rhs));
+  EXPECT_TRUE(same_bits(t->s.mcs2.ra, fresh->s.mcs2.ra));
+}
+
+// A factorisation that stopped at a bad pivot is no factorisation: the same
+// matrix again fails again instead of using what the failed one left.
+TEST(Reuse, FailedDirectFactorisationIsNotReused) {
+  test::SolverSetup setup;
+  setup.g = {4, 1, 1};
+  test::NodeSystem sys;
+  sys.g = setup.g;
+  sys.coef.allocate(7, 4);
+  sys.b.allocate(4, 1.0);
+  const real8 diag[] = {2, 0.25, 2, 2};  // the first pivot of the reduced matrix is 0
+  for (int4 m = 1; m <= 4; ++m) {
+    sys.coef(7, m) = diag[m - 1];
+    if (m > 1) sys.coef(3, m) = -0.5;
+    if (m < 4) sys.coef(4, m) = -0.5;
+  }
+  auto t = test::make_solver_sim(setup);
+  Sim& s = t->s;
+  for (int pass = 1; pass <= 2; ++pass) {
+    SCOPED_TRACE(pass);
+    s.mcc.ierr(kFlagSolverPivot) = false;
+    s.mcc.errexe = false;
+    test::load(s, sys);
+    tfrds(s, s.mcs2.diagra, s.mcs2.envlra, s.mcs2.envura);
+    EXPECT_TRUE(s.mcc.ierr(kFlagSolverPivot));
+    EXPECT_TRUE(s.mcc.errexe);
+  }
+}
+
+}  // namespace
+}  // namespace vorax
