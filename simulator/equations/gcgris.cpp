@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "common/format/format.h"
 #include "simulator/driver/driver.h"
@@ -24,18 +27,56 @@ constexpr std::string_view kReport2 = " Relative residual: ";
 // Keeps a print time written in output units from missing the step time by rounding.
 constexpr real8 kTimeMatchTolerance = 1e-6;
 
-real8 dot(Slice<const real8> a, Slice<const real8> b, int4 n) { return dot_product(a.sub(1, n), b.sub(1, n)); }
+// Sums over the black vectors go by blocks of kSumBlock elements: each block
+// summed as dot_product sums, the block sums added in block order, so that
+// the threads share the blocks without changing a bit of the result. Up to
+// one block this is dot_product itself.
+constexpr int4 kSumBlock = 4096;
 
-real8 norm(Slice<const real8> a, int4 n) { return std::sqrt(dot(a, a, n)); }
+int4 block_count(int4 n) { return (n + kSumBlock - 1) / kSumBlock; }
 
-// y = R x without forming R: red is red-length scratch, tmp black-length
-// scratch; y may be red.
-void rmult(const Sim& s, Slice<real8> y, Slice<const real8> x, Slice<real8> red, Slice<real8> tmp) {
-  const int4 nbn = s.mcs.nbn;
+// Four interleaved partial sums of f(j) over j = lo .. hi - 1, as dot_product.
+template <class F>
+real8 block_sum(int4 lo, int4 hi, F&& f) {
+  real8 s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+  int4 j = lo;
+  for (; j + 4 <= hi; j += 4) {
+    s0 += f(j);
+    s1 += f(j + 1);
+    s2 += f(j + 2);
+    s3 += f(j + 3);
+  }
+  for (; j < hi; ++j) s0 += f(j);
+  return (s0 + s1) + (s2 + s3);
+}
+
+// k sums over n elements into sums[0 .. k-1]: block(lo, hi, partial) leaves
+// the k sums of its block in partial; parts is scratch.
+template <class Block>
+void blocked_sums(int4 n, int4 k, std::vector<real8>& parts, real8* sums, Block&& block) {
+  const int4 nb = block_count(n);
+  parts.assign(static_cast<std::size_t>(nb) * k, 0.0);
+#pragma omp parallel for schedule(static) if (nb > 1)
+  for (int4 b = 0; b < nb; ++b) block(b * kSumBlock, std::min(n, (b + 1) * kSumBlock), &parts[std::size_t(b) * k]);
+  for (int4 i = 0; i < k; ++i) sums[i] = nb > 0 ? parts[i] : 0;
+  for (int4 b = 1; b < nb; ++b)
+    for (int4 i = 0; i < k; ++i) sums[i] += parts[std::size_t(b) * k + i];
+}
+
+real8 dot(std::vector<real8>& parts, Slice<const real8> a, Slice<const real8> b, int4 n) {
+  const real8* x = a.data();
+  const real8* y = b.data();
+  real8 sum = 0;
+  blocked_sums(n, 1, parts, &sum, [&](int4 lo, int4 hi, real8* out) {
+    out[0] = block_sum(lo, hi, [&](int4 j) { return x[j] * y[j]; });
+  });
+  return sum;
+}
+
+// y = R x without forming R: red is red-length scratch, apart from y.
+void rmult(const Sim& s, Slice<real8> y, Slice<const real8> x, Slice<real8> red) {
   abmult(s, red, x);
-  armult(s, tmp, red);
-  dbmult(s, y, x);
-  vpsv(y, y, tmp, -1, nbn);
+  rbmult(s, y, x, red);
 }
 
 // The solver print category, tested here without moving its print time.
@@ -66,7 +107,8 @@ void gcgris(Sim& s, Array2<real8>& ap, Array2<real8>& bbp, Array2<real8>& ra, Ar
   const int4 nsdr = mcs.nsdr;
   assert(nsdr >= 1);
 
-  const real8 bnorm = norm(slice(rhs, 1, nxyz), nxyz);
+  std::vector<real8> parts;  // block sums
+  const real8 bnorm = std::sqrt(dot(parts, slice(rhs, 1, nxyz), slice(rhs, 1, nxyz), nxyz));
   xx.fill(0);
   // Only an exactly zero right-hand side has the zero solution: the norm is a
   // rate (kg/s, W), which a dimensionless tolerance cannot judge.
@@ -115,6 +157,11 @@ void gcgris(Sim& s, Array2<real8>& ap, Array2<real8>& bbp, Array2<real8>& ra, Ar
   // The start iterate is zero, so the first residual is the reduced right-hand side.
   for (int4 ib = 1; ib <= nbn; ++ib) r(ib) = rhs_b(ib);
 
+  // (R p_K, R p_K) of the directions of the current cycle.
+  std::vector<real8> den(static_cast<std::size_t>(nsdr));
+  std::vector<real8> beta(static_cast<std::size_t>(nsdr));
+  real8* const xp = x.data();
+  real8* const rp = r.data();
   int4 count = 0;
   real8 rel = 0;
   for (bool done = false; !done;) {
@@ -124,12 +171,24 @@ void gcgris(Sim& s, Array2<real8>& ap, Array2<real8>& bbp, Array2<real8>& ra, Ar
       ++count;
       const Slice<real8> al = column(ap, l);
       const Slice<real8> pl = column(bbp, l);
-      rmult(s, al, pl, al, w);
-      const real8 den = dot(al, al, nbn);
-      const real8 alpha = dot(r, al, nbn) / den;
-      vpsv(x, x, pl, alpha, nbn);
-      vpsv(r, r, al, -alpha, nbn);
-      rel = norm(r, nbn) / (norm(x, nbn) * anorm + bnorm);
+      rmult(s, al, pl, w);
+      const real8* const a = al.data();
+      const real8* const p = pl.data();
+      real8 sums[2];
+      blocked_sums(nbn, 2, parts, sums, [&](int4 lo, int4 hi, real8* out) {
+        out[0] = block_sum(lo, hi, [&](int4 j) { return a[j] * a[j]; });
+        out[1] = block_sum(lo, hi, [&](int4 j) { return rp[j] * a[j]; });
+      });
+      den[l] = sums[0];
+      const real8 alpha = sums[1] / den[l];
+      // x += alpha p and r -= alpha R p, with the squares of their new values.
+      blocked_sums(nbn, 2, parts, sums, [&](int4 lo, int4 hi, real8* out) {
+        for (int4 j = lo; j < hi; ++j) xp[j] = xp[j] + alpha * p[j];
+        for (int4 j = lo; j < hi; ++j) rp[j] = rp[j] + -alpha * a[j];
+        out[0] = block_sum(lo, hi, [&](int4 j) { return rp[j] * rp[j]; });
+        out[1] = block_sum(lo, hi, [&](int4 j) { return xp[j] * xp[j]; });
+      });
+      rel = std::sqrt(sums[0]) / (std::sqrt(sums[1]) * anorm + bnorm);
 
       // The limit comes first: the step after the last allowed one fails even
       // when it meets the tolerance.
@@ -148,16 +207,31 @@ void gcgris(Sim& s, Array2<real8>& ap, Array2<real8>& bbp, Array2<real8>& ra, Ar
 
       lsolv(s, ra, r, w);
       usolv(s, q, ra, w);
-      rmult(s, w, q, w, z);
+      rmult(s, w, q, column(ap, l + 1));  // a column of the cycle not yet used
       // p(l+1) = q - sum of beta_K p_K, beta_K = (R q, R p_K) / (R p_K, R p_K),
-      // which keeps R p(l+1) orthogonal to every R p_K of the cycle.
-      // (R p_K, R p_K) is computed again rather than kept: the same sum of the
-      // same column gives the same value, and nothing is stored per call.
-      const Slice<real8> pn = column(bbp, l + 1);
-      vpsv(pn, q, pl, -(dot(w, al, nbn) / den), nbn);
-      for (int4 k = 0; k < l; ++k) {
-        const Slice<real8> ak = column(ap, k);
-        vpsv(pn, pn, column(bbp, k), -(dot(w, ak, nbn) / dot(ak, ak, nbn)), nbn);
+      // which keeps R p(l+1) orthogonal to every R p_K of the cycle. The l + 1
+      // products with R q are summed in one pass, block by block.
+      const real8* const wq = w.data();
+      blocked_sums(nbn, l + 1, parts, beta.data(), [&](int4 lo, int4 hi, real8* out) {
+        for (int4 k = 0; k <= l; ++k) {
+          const real8* const ak = column(ap, k).data();
+          out[k] = block_sum(lo, hi, [&](int4 j) { return wq[j] * ak[j]; });
+        }
+      });
+      for (int4 k = 0; k <= l; ++k) beta[k] = -(beta[k] / den[k]);
+      real8* const pn = column(bbp, l + 1).data();
+      const real8* const qv = q.data();
+      const int4 nb = block_count(nbn);
+#pragma omp parallel for schedule(static) if (nb > 1)
+      for (int4 b = 0; b < nb; ++b) {
+        const int4 lo = b * kSumBlock;
+        const int4 hi = std::min(nbn, lo + kSumBlock);
+        for (int4 j = lo; j < hi; ++j) pn[j] = qv[j] + beta[l] * p[j];
+        for (int4 k = 0; k < l; ++k) {
+          const real8* const pk = column(bbp, k).data();
+          const real8 bk = beta[k];
+          for (int4 j = lo; j < hi; ++j) pn[j] = pn[j] + bk * pk[j];
+        }
       }
     }
   }

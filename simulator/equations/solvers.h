@@ -152,6 +152,9 @@ void abmult(const Sim& s, Slice<real8> y, Slice<const real8> x);
 void armult(const Sim& s, Slice<real8> y, Slice<const real8> x);
 // y(ib) = diagonal of black row nrn + ib times x(ib).
 void dbmult(const Sim& s, Slice<real8> y, Slice<const real8> x);
+// dbmult(x) - armult(red) in one pass over the black rows: with red =
+// abmult(x), y = R x. y must not overlap red.
+void rbmult(const Sim& s, Slice<real8> y, Slice<const real8> x, Slice<const real8> red);
 // z = y + a x over n elements; z may be y or x.
 void vpsv(Slice<real8> z, Slice<const real8> y, Slice<const real8> x, real8 a, int4 n);
 
