@@ -12,6 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cmath>
 #include <cstddef>
 #include <fstream>
@@ -195,6 +197,7 @@ void BM_Direct(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     reload(*p);
+    s.mcs2.factored.forget();  // a factorisation in every solve
     state.ResumeTiming();
     tfrds(s, s.mcs2.diagra, s.mcs2.envlra, s.mcs2.envura);
     benchmark::DoNotOptimize(s.mcm.rhs.data());
@@ -377,6 +380,7 @@ void BM_Iterative(benchmark::State& state) {
     state.PauseTiming();
     reload(*p);
     p->out.str("");
+    s.mcs2.factored.forget();  // a factorisation in every solve
     state.ResumeTiming();
     auto& w = s.mcs2;
     gcgris(s, w.ap, w.bbp, w.ra, w.rr, w.sss, w.xx, w.ww, w.zz, w.sumfil);
@@ -455,28 +459,64 @@ void BM_NaturalIccg(benchmark::State& state) {
   state.counters["residual"] = target;
 }
 
-// One product with R as the iteration forms it, and the two triangular solves.
+// The kernels of one iteration on an NX x NX x 10 grid (method 5, MILU),
+// each with the bytes it must move at the least: the coefficients and
+// neighbour rows it reads once, its vectors read and written once. Their
+// rate against the triad's (a = b + s c over the black rows, the floor of
+// what a pass over memory costs) is how near the bandwidth floor they run.
+enum Kernel { kAbmult, kArmult, kDbmult, kRbmult, kLsolv, kUsolv, kVpsv, kTriad };
+
 void BM_Kernels(benchmark::State& state) {
-  auto p = make_problem(static_cast<int4>(state.range(0)), static_cast<int4>(state.range(1)), true, 5);
+  auto p = make_problem(static_cast<int4>(state.range(0)), static_cast<int4>(state.range(0)), 10, 5, true, 5);
   Sim& s = *p->s;
   auto& w = s.mcs2;
   reload(*p);
   w.ra.fill(0);
   formr(s, w.ra);
   rfactm(s, w.ra, w.sumfil);
-  for (int4 i = 1; i <= s.mcs.nbn; ++i) w.sss(i) = 1.0 / i;
+  const int4 nrn = s.mcs.nrn;
+  const int4 nbn = s.mcs.nbn;
+  for (int4 i = 1; i <= nbn; ++i) w.sss(i) = 1.0 / i;
+  for (int4 i = 1; i <= nrn; ++i) w.rr(i) = 1.0 / i;
   const Slice<real8> red = column(w.ap, 0);
-  const int4 which = static_cast<int4>(state.range(2));
+  std::int64_t lower = 0, upper = 0;
+  for (int4 i = 1; i <= nbn; ++i) {
+    lower += s.mcs.cirl(1, i);
+    upper += s.mcs.cirh(1, i);
+  }
+  const int4 which = static_cast<int4>(state.range(1));
+  // 8-byte values, 4-byte neighbour rows; six of each per 7-point row.
+  const std::int64_t row7 = 6 * (8 + 4);
+  std::int64_t bytes = 0;
+  switch (which) {
+    case kAbmult: bytes = nrn * (row7 + 8) + std::int64_t{nbn} * 8; break;
+    case kArmult: bytes = nbn * (row7 + 8) + std::int64_t{nrn} * 8; break;
+    case kDbmult: bytes = std::int64_t{nbn} * 24; break;
+    case kRbmult: bytes = nbn * (row7 + 8 + 16) + std::int64_t{nrn} * 8; break;
+    case kLsolv: bytes = lower * 12 + std::int64_t{nbn} * 16; break;
+    case kUsolv: bytes = upper * 12 + std::int64_t{nbn} * 24; break;
+    default: bytes = std::int64_t{nbn} * 24; break;
+  }
   for (auto _ : state) {
     switch (which) {
-      case 0: abmult(s, red, slice(w.sss)); break;
-      case 1: armult(s, slice(w.zz), red); break;
-      case 2: dbmult(s, slice(w.zz), slice(w.sss)); break;
-      case 3: lsolv(s, w.ra, slice(w.sss), slice(w.ww)); break;
-      default: usolv(s, slice(w.zz), w.ra, slice(w.ww)); break;
+      case kAbmult: abmult(s, red, slice(w.sss)); break;
+      case kArmult: armult(s, slice(w.zz), red); break;
+      case kDbmult: dbmult(s, slice(w.zz), slice(w.sss)); break;
+      case kRbmult: rbmult(s, slice(w.zz), slice(w.sss), slice(w.rr)); break;
+      case kLsolv: lsolv(s, w.ra, slice(w.sss), slice(w.ww)); break;
+      case kUsolv: usolv(s, slice(w.zz), w.ra, slice(w.ww)); break;
+      case kVpsv: vpsv(slice(w.zz), slice(w.zz), slice(w.sss), 0.5, nbn); break;
+      default: {
+        real8* const a = w.zz.data();
+        const real8* const b = w.sss.data();
+        const real8* const c = w.ww.data();
+        for (int4 i = 0; i < nbn; ++i) a[i] = b[i] + 0.5 * c[i];
+      }
     }
     benchmark::ClobberMemory();
   }
+  state.SetBytesProcessed(state.iterations() * bytes);
+  state.SetLabel(std::array{"abmult", "armult", "dbmult", "rbmult", "lsolv", "usolv", "vpsv", "triad"}[which]);
 }
 
 // The direct solves take seconds to minutes: one each.
@@ -514,8 +554,8 @@ BENCHMARK(BM_Iterative)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NaturalIccg)->Arg(47)->Arg(60)->Arg(100)->ArgName("n")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Kernels)
-    ->ArgsProduct({{60}, {5}, {0, 1, 2, 3, 4}})
-    ->ArgNames({"n", "method", "kernel"})
+    ->ArgsProduct({{100, 316}, {kTriad, kAbmult, kArmult, kDbmult, kRbmult, kLsolv, kUsolv, kVpsv}})
+    ->ArgNames({"nx", "kernel"})
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
