@@ -13,7 +13,7 @@
 # -g  grids of NX x NY x 10 nodes (default "100x100 316x316": 1e5 and 1e6 cells)
 # -m  solution methods (default "3 1"; the direct method 1 only on grids up
 #     to 1e5 cells, as its envelope at 1e6 cells does not fit in memory)
-# -t  OpenMP thread counts (default 1)
+# -t  OpenMP thread counts (default 1), held fixed (OMP_DYNAMIC=false)
 # -r  rounds over every combination (default 1)
 # -e  EPSSLV of the conjugate-gradient runs (default 1.E-13)
 # -d  working directory (default a fresh temporary one, removed at the end)
@@ -76,7 +76,7 @@ for ((round = 1; round <= rounds; ++round)); do
           rm -f ./*."$id" time.txt
           start=$(date +%s.%N)
           printf '%s\n%s\n' "$deck" "$id" |
-            OMP_NUM_THREADS=$t OMP_PROC_BIND=false "${timer[@]}" "${bins[$b]}" > terminal.txt
+            OMP_NUM_THREADS=$t OMP_DYNAMIC=false OMP_PROC_BIND=false "${timer[@]}" "${bins[$b]}" > terminal.txt
           end=$(date +%s.%N)
           grep -q "Simulation completed" terminal.txt || { echo "run.sh: ${names[$b]} failed on $deck" >&2; tail terminal.txt >&2; exit 1; }
           wall=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.2f", b - a }')

@@ -1,6 +1,11 @@
 // The simulator program on the process's terminal.
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
+
+#if defined(_OPENMP)
+#include <omp.h>
+#endif
 
 #include "simulator/driver/driver.h"
 
@@ -9,5 +14,12 @@ int main() {
   // A file-size limit makes a write fail instead of ending the process, so
   // that the fault is reported and the files written so far are closed.
   std::signal(SIGXFSZ, SIG_IGN);
+#if defined(_OPENMP)
+  // Unless told otherwise, the solver kernels take only the cores the load of
+  // the machine leaves free: threads that wait for a busy core at every
+  // barrier make a run many times slower than one thread. The results are
+  // the same on any number of threads.
+  if (std::getenv("OMP_DYNAMIC") == nullptr) omp_set_dynamic(1);
+#endif
   return vorax::program(std::cin, std::cout);
 }
