@@ -28,7 +28,6 @@ void VORAX_RenameFiles(void*, void*, void*, const void* const*, ANE_HANDLE, void
   if (result != nullptr) *static_cast<ANE_BOOL*>(result) = ANE_FALSE;
 }
 
-void PostProcessCommand(ANE_HANDLE, void*, ANE_HANDLE) {}
 void ImportMonthlyCommand(ANE_HANDLE, void*, ANE_HANDLE) {}
 void ImportTemporalCommand(ANE_HANDLE, void*, ANE_HANDLE) {}
 void ShowHelpCommand(ANE_HANDLE, void*, ANE_HANDLE) {}

@@ -35,6 +35,10 @@ struct PluginState {
   // that assigns them.
   std::string ProjectTextBuffer;
   std::string ExportTextBuffer;
+  // The last answers to "Layer Already Exists" for data and for chart
+  // layers: 0 overwrite, 1 a new layer.
+  int DataLayerAnswer = 1;
+  int ChartAnswer = 1;
 };
 
 // The library's one instance: the host's callbacks carry no context.
