@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -209,7 +210,9 @@ TEST(ControlTable, NamesAreUniqueAndParentsComeFirst) {
   for (const ControlSpec& spec : VORAXControlTable()) {
     SCOPED_TRACE(std::string(spec.name));
     EXPECT_EQ(std::count(seen.begin(), seen.end(), spec.name), 0);
-    if (!spec.parent.empty()) EXPECT_EQ(std::count(seen.begin(), seen.end(), spec.parent), 1);
+    if (!spec.parent.empty()) {
+      EXPECT_EQ(std::count(seen.begin(), seen.end(), spec.parent), 1);
+    }
     seen.emplace_back(spec.name);
     if (MakesLabel(spec)) seen.push_back(LabelNameFor(spec.name));
   }
