@@ -3,10 +3,15 @@
 #include <vector>
 
 #include "plugin/testhost/control_script.h"
+#include "plugin/testhost/dialog_command.h"
 #include "plugin/testhost/testhost_cli.h"
 
 int main(int argc, char** argv) {
+  using namespace vorax_gui::testhost;
   const std::vector<std::string> args(argv + 1, argv + argc);
-  return vorax_gui::testhost::run_testhost(args, std::cout, std::cerr, nullptr,
-                                           vorax_gui::testhost::control_commands());
+  // The commands that drive the plug-in's own code, beside the built-in ones.
+  std::vector<Command> extra;
+  for (auto commands : {control_commands(), dialog_commands()})
+    extra.insert(extra.end(), commands.begin(), commands.end());
+  return run_testhost(args, std::cout, std::cerr, nullptr, extra);
 }

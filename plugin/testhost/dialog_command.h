@@ -1,0 +1,22 @@
+// The test host's dialog command: the plug-in's project dialog created
+// headless, each component printed in creation order, and its help topics
+// asked as a user would. The plug-in library exports only its entry table,
+// so the test host links the dialog's code for this.
+#pragma once
+
+#include <span>
+
+#include "plugin/testhost/testhost_cli.h"
+
+namespace vorax_gui::testhost {
+
+// "dialog [ACTION ARG]...": a new project dialog for the model, then the
+// actions in order (none: list):
+//   list           every component: NAME KIND VALUE [enabled|disabled visible|hidden]
+//   popup NAME     the control's tab becomes active, the popup menu opens on
+//                  the control and its "Help" is chosen
+//   help TAB       the tab (name or caption) becomes active, "&Help" is clicked
+// Help topics reach the desktop as notes ("note help fluidprop.htm#bp").
+std::span<const Command> dialog_commands();
+
+}  // namespace vorax_gui::testhost
