@@ -24,14 +24,8 @@ void RunExportTemplate(ANE_HANDLE, const char** export_text) {
   if (export_text != nullptr) *export_text = nullptr;
 }
 
-void VORAX_RenameFiles(void*, void*, void*, const void* const*, ANE_HANDLE, void* result) {
-  if (result != nullptr) *static_cast<ANE_BOOL*>(result) = ANE_FALSE;
-}
-
 void ImportMonthlyCommand(ANE_HANDLE, void*, ANE_HANDLE) {}
 void ImportTemporalCommand(ANE_HANDLE, void*, ANE_HANDLE) {}
-void ShowHelpCommand(ANE_HANDLE, void*, ANE_HANDLE) {}
-void CalculateCoordinateCommand(ANE_HANDLE, void*, ANE_HANDLE) {}
 void CreateObservationGridCommand(ANE_HANDLE, void*, ANE_HANDLE) {}
 void TimeSeriesCommand(ANE_HANDLE, void*, ANE_HANDLE) {}
 
