@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "plugin/anecb/ane_host.h"
+#include "plugin/testhost/project_commands.h"
 
 namespace vorax_gui::testhost {
 
@@ -291,6 +292,11 @@ constexpr Command kCommands[] = {
     {"layers", "", 0, 0, layers_command},
     {"new", "", 0, 0, new_command},
     {"menu", "\"TEXT\" [LAYER]", 1, 2, menu_command},
+    {"edit", "", 0, 0, edit_command},
+    {"save", "[FILE]", 0, 1, save_command},
+    {"load", "FILE", 1, 1, load_command},
+    {"release", "", 0, 0, release_command},
+    {"export", "", 0, 0, export_command},
     {"log", "[CALL...]", 0, kAny, log_command},
 };
 
