@@ -98,6 +98,18 @@ void DiskBinaryFile::flush() {
   if (f_ != nullptr && std::fflush(f_) != 0) fail("write failed: " + errno_text(errno));
 }
 
+void DiskBinaryFile::sync() {
+  flush();
+  if (f_ != nullptr && fsync(fileno(f_)) != 0) fail("write failed: " + errno_text(errno));
+}
+
+void DiskBinaryFile::to_end() {
+  if (f_ == nullptr) fail("the file is closed");
+  if (fseeko(f_, 0, SEEK_END) != 0) fail("seek failed: " + errno_text(errno));
+  pos_ = size_;
+  last_ = Last::None;
+}
+
 void DiskBinaryFile::close() {
   if (f_ == nullptr) return;
   std::FILE* f = f_;

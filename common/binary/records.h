@@ -89,6 +89,11 @@ class DiskBinaryFile final : public BinaryFile {
   std::uint64_t size() const override { return size_; }
   // Flushes and closes; throws RecordFault when buffered data could not be written.
   void close();
+  // Flushes and waits until the data is on the disk; throws RecordFault when
+  // it could not be written.
+  void sync();
+  // Goes to the end of the file, after its last record.
+  void to_end();
 
  private:
   enum class Last { None, Read, Write };

@@ -293,6 +293,46 @@ void Units::rewind(UnitNumber u) {
   }
 }
 
+void Units::write_replacing(UnitNumber u, const std::function<void(RecordWriter&)>& write) {
+  Entry& e = entry(u, "writing records");
+  if (e.kind != Kind::Binary && e.kind != Kind::MemoryBinary) wrong_use(u.value(), e.name, e.kind, "writing records");
+  if (e.access == Access::Read)
+    throw UnitFault(unit_text(u.value()) + " (" + file_named(e.name) + ") is open for reading only");
+  if (e.kind == Kind::MemoryBinary) {
+    e.writer->rewind();
+    write(*e.writer);
+    return;
+  }
+  const std::string temp = e.name + ".tmp";
+  try {
+    DiskBinaryFile f(temp, Access::Write, true);
+    RecordWriter w(f);
+    write(w);
+    f.sync();
+    f.close();
+  } catch (...) {
+    std::error_code ec;
+    fs::remove(temp, ec);
+    throw;
+  }
+  // The old file's data are superseded: a failure to close it changes nothing.
+  try {
+    static_cast<DiskBinaryFile&>(*e.bin).close();
+  } catch (const RecordFault&) {
+  }
+  std::error_code ec;
+  fs::rename(temp, e.name, ec);
+  if (ec) {
+    fs::remove(temp, ec);
+    throw RecordFault("replacing " + file_named(e.name) + " by " + file_named(temp) + " failed: " + ec.message());
+  }
+  auto fresh = std::make_unique<DiskBinaryFile>(e.name, e.access, false);
+  fresh->to_end();
+  e.writer = std::make_unique<RecordWriter>(*fresh);
+  e.reader = std::make_unique<RecordReader>(*fresh);
+  e.bin = std::move(fresh);
+}
+
 namespace {
 
 void flush_entry(Units::Entry& e) {

@@ -2,6 +2,7 @@
 // here by its unit number.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <iosfwd>
@@ -66,6 +67,15 @@ class Units {
   std::istream& in(UnitNumber u);
   RecordWriter& writer(UnitNumber u);
   RecordReader& reader(UnitNumber u);
+
+  // Gives the binary unit's file a new content without a moment in which
+  // neither the old nor the new one is whole: `write` writes the records to a
+  // temporary file beside it (its name followed by ".tmp"), which, once on the
+  // disk, is renamed over the unit's file; the unit then holds the new file,
+  // positioned at its end. When anything fails the temporary file is removed,
+  // the unit's file is left as it was and the fault (RecordFault) goes on. A
+  // unit in memory is rewound and written.
+  void write_replacing(UnitNumber u, const std::function<void(RecordWriter&)>& write);
 
   // Back to the start: binary and text units; for text output the next write
   // starts the file anew.

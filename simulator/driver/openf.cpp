@@ -79,8 +79,10 @@ void openf(Sim& s) {
   for (const OutputFile& f : kOutputFiles) {
     const std::string name = std::string(f.prefix) + std::string(id);
     switch (f.kind) {
+      // Every listing starts empty: a run that stops early leaves none of an
+      // earlier run's results under its identifier to be read as its own.
       case Kind::Text:
-        s.io.open_text_out(f.unit, name, Status::Unknown);
+        s.io.open_text_out(f.unit, name, Status::Replace);
         break;
       case Kind::Checkpoint:
         // Not emptied here: a restart from a checkpoint of the same name reads it
@@ -88,7 +90,7 @@ void openf(Sim& s) {
         s.io.open_binary(f.unit, name, Status::Unknown, Access::ReadWrite);
         break;
       case Kind::Binary:
-        s.io.open_binary(f.unit, name, Status::Unknown, Access::Write);
+        s.io.open_binary(f.unit, name, Status::Replace, Access::Write);
         break;
     }
   }

@@ -6,6 +6,7 @@
 
 #include "common/binary/records.h"
 #include "common/format/format.h"
+#include "common/io/units.h"
 #include "simulator/driver/checkpoint_layout.h"
 #include "simulator/output/output.h"
 
@@ -47,10 +48,13 @@ void dump(Sim& s) {
   auto& mcv = s.mcv;
   refuse_oversized_records(s);
 
-  RecordWriter& rst = s.io.writer(Unit::Rst);
   // The file is opened without emptying it, so that a restart can read a
-  // checkpoint of the same name first; the run's first dump starts it anew.
-  if (mcc.savldo || rst.file().records() == 0) s.io.rewind(Unit::Rst);
+  // checkpoint of the same name first. A dump that starts the file anew (the
+  // run's first, or every one when only the latest is kept) is written beside
+  // it and replaces it only once whole, so a dump that cannot be written
+  // (a full disk) loses none of the dumps the file held; later dumps follow
+  // the earlier ones, each flushed, and the loader detects one left torn.
+  const bool anew = mcc.savldo || s.io.writer(Unit::Rst).file().position() == 0;
 
   const real8 time = mcv.time * s.mcp.cnvtmi;
   ++mcv.nrsttp;
@@ -66,10 +70,23 @@ void dump(Sim& s) {
     s.mcs.nd4n = 0;
     s.mcs.maxit1 = 0;
   }
-  CheckpointWriter out(rst);
-  checkpoint_dump(out, s, x);
-  // A checkpoint is only of use once it is on the disk.
-  s.io.flush(Unit::Rst);
+  const auto records = [&](RecordWriter& w) {
+    CheckpointWriter out(w);
+    checkpoint_dump(out, s, x);
+  };
+  try {
+    if (anew) {
+      s.io.write_replacing(Unit::Rst, records);
+    } else {
+      records(s.io.writer(Unit::Rst));
+      // A checkpoint is only of use once it is on the disk.
+      s.io.flush(Unit::Rst);
+    }
+  } catch (const RecordFault& f) {
+    throw RecordFault(std::string(f.what()) + "; the checkpoint dump was not written whole");
+  } catch (const UnitFault& f) {
+    throw RecordFault(std::string(f.what()) + "; the checkpoint dump was not written whole");
+  }
 
   const std::string unit(s.mcch.unittm.trimmed());
   for (Unit u : {Unit::Out, Unit::Clog}) {

@@ -177,6 +177,49 @@ TEST_F(UnitsTest, BinaryUnitWritesRecordsAndARewindLeavesOnlyTheNewOnes) {
             "cannot open file 'Bcnfr.none': it does not exist");
 }
 
+// A new content is written beside the file and takes its place only when
+// whole: a write that fails leaves the file as it was, and nothing beside it.
+TEST_F(UnitsTest, ReplacingWritesBesideTheFileAndRenamesItOverOnceWhole) {
+  write_file("Rst.run1", "the dumps of an earlier run");
+  io.open_binary(TestUnit::Rst, "Rst.run1", Status::Unknown, Access::ReadWrite);
+  const std::string failure = [&] {
+    try {
+      io.write_replacing(TestUnit::Rst, [](RecordWriter& w) {
+        w.record(int4{1}, 1.0);
+        EXPECT_TRUE(std::filesystem::exists("Rst.run1.tmp"));
+        throw RecordFault("file 'Rst.run1.tmp', record 2: write failed: No space left on device");
+      });
+    } catch (const RecordFault& f) {
+      return std::string(f.what());
+    }
+    return std::string("no fault");
+  }();
+  EXPECT_EQ(failure, "file 'Rst.run1.tmp', record 2: write failed: No space left on device");
+  EXPECT_EQ(read_file("Rst.run1"), "the dumps of an earlier run");
+  EXPECT_FALSE(std::filesystem::exists("Rst.run1.tmp"));
+
+  io.write_replacing(TestUnit::Rst, [](RecordWriter& w) { w.record(int4{1}, 1.0); });
+  EXPECT_EQ(read_file("Rst.run1").size(), 20u);
+  EXPECT_FALSE(std::filesystem::exists("Rst.run1.tmp"));
+  // The unit holds the new file at its end: a record written now follows.
+  io.writer(TestUnit::Rst).record(int4{2}, 2.0);
+  io.flush(TestUnit::Rst);
+  EXPECT_EQ(read_file("Rst.run1").size(), 40u);
+  io.rewind(TestUnit::Rst);
+  int4 n = 0;
+  real8 x = 0;
+  io.reader(TestUnit::Rst).record(n, x);
+  EXPECT_EQ(n, 1);
+  io.reader(TestUnit::Rst).record(n, x);
+  EXPECT_EQ(x, 2.0);
+  io.close(TestUnit::Rst);
+
+  // A unit in memory is rewound and written.
+  io.open_memory_binary(TestUnit::Rst, "Rst.mem", "old bytes");
+  io.write_replacing(TestUnit::Rst, [](RecordWriter& w) { w.record(int4{7}); });
+  EXPECT_EQ(io.memory_bytes(TestUnit::Rst).size(), 12u);
+}
+
 TEST_F(UnitsTest, MemoryUnitsNeedNoFile) {
   io.open_memory(TestUnit::Scratch, "", "kept\n");
   io.out(TestUnit::Scratch) << "written\n";

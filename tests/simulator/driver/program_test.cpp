@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -42,6 +48,8 @@ Outcome run_program(const std::string& input, const std::string& answers_text = 
   const int status = program(answers, terminal);
   return {status, terminal.str()};
 }
+
+class DamagedInputFiles : public testing::TempDirTest {};
 
 struct Recipe {
   const char* what;
@@ -218,7 +226,9 @@ TEST_P(DamagedCheckpoint, EndsWithItsMessageAndStatus) {
   testing::write_file(run.file, spoiled(run.bytes, run.c, d.spoils) + d.tail);
   const Outcome o = run_program(run.restart_input, run.answers);
   EXPECT_EQ(o.status, d.status) << o.terminal;
-  if (!d.message.empty()) EXPECT_NE(o.terminal.find(d.message), std::string::npos) << o.terminal;
+  if (!d.message.empty()) {
+    EXPECT_NE(o.terminal.find(d.message), std::string::npos) << o.terminal;
+  }
   if (d.status != kStatusReadFault) {
     EXPECT_EQ(o.terminal.substr(o.terminal.size() - 22), " Simulation completed\n") << o.terminal;
   }
@@ -274,6 +284,97 @@ INSTANTIATE_TEST_SUITE_P(
                     std::string("\xf0\xff\xff\x7f", 4), 0,
                     " Warning: file 'Rst.run1' (unit 9): dump 1 has been loaded, but dump 3, record 1 is damaged"}),
     [](const ::testing::TestParamInfo<DamagedDump>& i) { return "Recipe" + std::to_string(i.index); });
+
+// ------------------------------------------------------------- nothing lost
+
+// Example 3 with a checkpoint dump at the end of each period (days 10 and 30).
+std::string example_with_dumps() { return edited(kEx3, {{83, "T 0. F"}, {103, "T 0. F"}}); }
+
+// A run that stops on a read fault leaves nothing of an earlier run of the
+// same identifier to be read as its own, and its log says why it stopped;
+// the checkpoint file of the earlier run is kept.
+TEST_F(DamagedInputFiles, ARunStoppedByAReadFaultLeavesNoEarlierListing) {
+  ASSERT_EQ(run_program(example_with_dumps()).status, kStatusNormal);
+  const std::string checkpoint = testing::read_file("Rst.run");
+  ASSERT_FALSE(checkpoint.empty());
+  ASSERT_FALSE(testing::read_file("O.bal.run").empty());
+
+  const Outcome o = run_program(edited(kEx3, {{13, "3 2 three 0"}}));
+  EXPECT_EQ(o.status, kStatusReadFault);
+  const std::string fault =
+      " Read error in file \"case.dat\", line 13, record NX,NY,NZ,NHCN,[1.6]: expected an integer, found \"three\"";
+  EXPECT_NE(o.terminal.find(fault + "\n"), std::string::npos) << o.terminal;
+  EXPECT_EQ(testing::read_file("Clog.run"), fault + "\n");
+  for (const char* listing : {"Out.run", "O.p.run", "O.bal.run", "O.kd.run", "Plot.run", "Bcnfr.run"})
+    EXPECT_EQ(testing::read_file(listing), "") << listing;
+  EXPECT_EQ(testing::read_file("Rst.run"), checkpoint);
+}
+
+// The whole program in a child process whose files may grow to `limit`
+// bytes at most, as on a full disk: its exit status and terminal output.
+Outcome run_with_file_limit(const std::string& input, const std::string& answers, rlim_t limit) {
+  testing::write_file("case.dat", input);
+  int out[2];
+  if (pipe(out) != 0) throw std::runtime_error("no pipe");
+  const pid_t child = fork();
+  if (child == 0) {
+    close(out[0]);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit r{limit, limit};
+    setrlimit(RLIMIT_FSIZE, &r);
+    std::istringstream in(answers);
+    std::ostringstream terminal;
+    const int status = program(in, terminal);
+    const std::string text = terminal.str();
+    for (std::size_t at = 0; at < text.size();) {
+      const ssize_t n = write(out[1], text.data() + at, text.size() - at);
+      if (n <= 0) break;
+      at += static_cast<std::size_t>(n);
+    }
+    _exit(status);
+  }
+  close(out[1]);
+  std::string text;
+  char buf[4096];
+  for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+  close(out[0]);
+  int wstatus = 0;
+  waitpid(child, &wstatus, 0);
+  return {WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus), text};
+}
+
+// A dump that cannot be written whole loses none of the dumps the file held:
+// the first dump of a run replaces the file only once it is whole, and a
+// later dump left torn is found by the loader, which loads the earlier ones.
+TEST_F(DamagedInputFiles, ADumpThatCannotBeWrittenWholeLosesNoEarlierDump) {
+  ASSERT_EQ(run_program(example_with_dumps()).status, kStatusNormal);
+  const std::string two_dumps = testing::read_file("Rst.run");
+  const auto one_dump = static_cast<rlim_t>(two_dumps.size() / 2);
+
+  // Room for less than one dump: the run's first dump cannot be written.
+  const Outcome first = run_with_file_limit(example_with_dumps(), "case.dat\nrun\n", one_dump - 100);
+  EXPECT_EQ(first.status, kStatusReadFault) << first.terminal;
+  EXPECT_NE(first.terminal.find(" file 'Rst.run.tmp', record "), std::string::npos) << first.terminal;
+  EXPECT_NE(first.terminal.find("; the checkpoint dump was not written whole\n"), std::string::npos)
+      << first.terminal;
+  EXPECT_EQ(testing::read_file("Rst.run"), two_dumps);
+  EXPECT_FALSE(std::filesystem::exists("Rst.run.tmp"));
+
+  // Room for one dump and a half: the second is torn.
+  const Outcome second = run_with_file_limit(example_with_dumps(), "case.dat\nrun\n", one_dump + one_dump / 2);
+  EXPECT_EQ(second.status, kStatusReadFault) << second.terminal;
+  EXPECT_EQ(testing::read_file("Rst.run").substr(0, one_dump), two_dumps.substr(0, one_dump));
+
+  testing::write_file("restart.dat", "Restart at day 10\nfrom the torn checkpoint file\nT 10.\nT\n");
+  std::istringstream answers("restart.dat\nnext\nrun\n");
+  std::ostringstream terminal;
+  EXPECT_EQ(program(answers, terminal), kStatusNormal) << terminal.str();
+  EXPECT_NE(terminal.str().find(" Warning: file 'Rst.run' (unit 9): dump 1 has been loaded, but dump 2, record "),
+            std::string::npos)
+      << terminal.str();
+  EXPECT_NE(testing::read_file("Clog.next").find(" Warning: file 'Rst.run' (unit 9): dump 1 has been loaded"),
+            std::string::npos);
+}
 
 }  // namespace
 }  // namespace vorax
