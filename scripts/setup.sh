@@ -7,7 +7,8 @@ have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok
 have_cmd cmake || need+=(cmake)
 have_cmd ninja || need+=(ninja-build)
 have_cmd g++ || need+=(g++)
-for p in libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev gcc-multilib; do have_pkg "$p" || need+=("$p"); done
+have_cmd clang++ || need+=(clang)  # the fuzzing harnesses (libFuzzer)
+for p in libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev gcc-multilib libclang-rt-14-dev; do have_pkg "$p" || need+=("$p"); done
 if [ ${#need[@]} -gt 0 ]; then
   echo "setup: installing ${need[*]}"
   SUDO=""
