@@ -113,8 +113,17 @@ constexpr TLayerRow kPreUnitLayers[] = {
 }  // namespace
 
 TVORAXLayerStructure::TVORAXLayerStructure(const TLayerSetOptions& Options) : options_(Options) {
-  FillLayerList(PreUnitLayers(), kPreUnitNames, kPreUnitLayers, Options);
-  for (int n = 0; n < Options.ElementLayerCount(); ++n) TGeologicUnit.Create(&UnitLayerLists());
+  Build();
+}
+
+TVORAXLayerStructure::TVORAXLayerStructure(std::unique_ptr<const TLayerSetOptions> Options)
+    : owned_options_(std::move(Options)), options_(*owned_options_) {
+  Build();
+}
+
+void TVORAXLayerStructure::Build() {
+  FillLayerList(PreUnitLayers(), kPreUnitNames, kPreUnitLayers, options_);
+  for (int n = 0; n < options_.ElementLayerCount(); ++n) TGeologicUnit.Create(&UnitLayerLists());
   TLastGeologicUnit.Create(&UnitLayerLists());
   RenumberIndexedLists();
   CommitIndexes();

@@ -3,6 +3,8 @@
 #ifndef VORAX_PLUGIN_HOST_VORAXLAYERSTRUCTURE_H
 #define VORAX_PLUGIN_HOST_VORAXLAYERSTRUCTURE_H
 
+#include <memory>
+
 #include "plugin/host/ANE_LayerUnit.h"
 #include "plugin/host/LayerSetOptions.h"
 
@@ -15,10 +17,15 @@ class TVORAXLayerStructure : public TLayerStructure {
   // of the bottom node layer, and "VORAX Output". Options must outlive the
   // structure: the layers read it whenever their templates are written.
   explicit TVORAXLayerStructure(const TLayerSetOptions& Options);
+  // The same with options the structure keeps for as long as it lives.
+  explicit TVORAXLayerStructure(std::unique_ptr<const TLayerSetOptions> Options);
 
   const TLayerSetOptions& Options() const { return options_; }
 
  private:
+  void Build();
+
+  std::unique_ptr<const TLayerSetOptions> owned_options_;
   const TLayerSetOptions& options_;
 };
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <limits>
 
+#include "plugin/dialog/VORAXUnit.h"
 #include "plugin/host/VORAXLayerStructure.h"
 #include "plugin/platform/exceptions.h"
 
@@ -57,6 +58,8 @@ std::span<const Command> structure_commands() { return kCommands; }
 
 TLayerOptionValues structure_options(const std::vector<std::string>& settings) {
   TLayerOptionValues o;
+  // The grid layer's export lines as the dialog holds them.
+  for (const std::string_view line : VORAXNodeExportLines()) o.node_export_lines.emplace_back(line);
   for (const std::string& setting : settings) {
     const size_t eq = setting.find('=');
     const std::string name = setting.substr(0, eq);

@@ -21,7 +21,8 @@ namespace vorax_gui::testhost {
 //   layers=N                 N element layers, 1 thick, the first from N down
 //   elevations=Z1,Z2,...     the tops of the element layers, then the bottom of the last
 //   periods=N                N period columns
-// Without settings: the dialog's creation defaults.
+// Without settings: the dialog's creation defaults. The grid layer's template
+// lines are the dialog's.
 std::span<const Command> structure_commands();
 
 // The options of the settings; CommandError for a setting it does not know.

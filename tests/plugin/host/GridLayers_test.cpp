@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "plugin/dialog/VORAXUnit.h"
 #include "plugin/host/VORAXLayers.h"
 #include "tests/plugin/host/layer_set_test_support.h"
 
@@ -169,7 +170,7 @@ TEST(GridLayers, TheGridIsMadeFromTheDomainOutlineAndTheGridDensity) {
   EXPECT_TRUE(set.Layer("VORAX Node Grid").lines.empty());
 }
 
-// StrSet1 as the dialog holds it: tabs that begin each line, then its text.
+// The lines of StrSet1: tabs that begin each line, then its text.
 const std::pair<int, const char*> kNodeExportLines[] = {
     {0, "# "},
     {0, "# You can use this template to export a series of points at"},
@@ -210,12 +211,10 @@ const std::pair<int, const char*> kNodeExportLines[] = {
 
 TEST(GridLayers, TheGridTemplateHoldsTheDialogsExportLines) {
   TLayerOptionValues o = Options({});
+  for (const std::string_view line : VORAXNodeExportLines()) o.node_export_lines.emplace_back(line);
   std::string expected = "\n\tTemplate: \n\t{\n";
-  for (const auto& [tabs, text] : kNodeExportLines) {
-    const std::string line = std::string(static_cast<size_t>(tabs), '\t') + text;
-    o.node_export_lines.push_back(line);
-    expected += "\t\tLine: \"" + line + "\"\n";
-  }
+  for (const auto& [tabs, text] : kNodeExportLines)
+    expected += "\t\tLine: \"" + std::string(static_cast<size_t>(tabs), '\t') + text + "\"\n";
   expected += "\t}\n}\n";
   LayerSet set(o);
   const std::string text = set.Template();
