@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -170,6 +172,41 @@ TEST(LayerSet, EveryCombinationIsAValidSetWithUniqueNames) {
       ADD_FAILURE() << e.Message();
     }
   }
+}
+
+// Every layer and parameter of the fullest set against the tables, as
+// written out by hand: any misspelt name, units text, type or default shows.
+TEST(LayerSet, EveryOptionOnGivesTheLayersAndParametersOfTheTables) {
+  std::ifstream in(VORAX_HOST_FIXTURES "/all_options_layers.txt");
+  ASSERT_TRUE(in) << "all_options_layers.txt not found";
+  std::vector<std::string> expected;
+  for (std::string line; std::getline(in, line);)
+    if (!line.starts_with("#")) expected.push_back(line);
+
+  TLayerOptionValues o = AllOptions(2, 2);
+  o.Set(Choice::rgMassFrac, 0);
+  o.Set(Choice::comboAquiferInflZoneW, 1);
+  LayerSet set(o);
+  std::vector<std::string> actual;
+  for (const auto& l : set.Layers()) {
+    const std::string interpretation = LayerSet::FieldOf(l.fields, "Interpretation Method");
+    actual.push_back(l.name + " | " + LayerSet::FieldOf(l.fields, "Units") + " | " +
+                     LayerSet::FieldOf(l.fields, "Type") + " | " +
+                     (interpretation == "<none>" ? "-" : interpretation));
+    for (const auto& p : l.parameters)
+      actual.push_back("\t" + p.name + " | " + LayerSet::FieldOf(p.fields, "Units") + " | " +
+                       LayerSet::FieldOf(p.fields, "Value Type") + " | " +
+                       LayerSet::FieldOf(p.fields, "Value"));
+  }
+  for (size_t i = 0; i < std::max(expected.size(), actual.size()); ++i) {
+    const std::string e = i < expected.size() ? expected[i] : "<end>";
+    const std::string a = i < actual.size() ? actual[i] : "<end>";
+    if (e != a) {
+      ADD_FAILURE() << "line " << i + 1 << " of the set:\n  expected " << e << "\n  actual   " << a;
+      break;
+    }
+  }
+  EXPECT_EQ(actual.size(), expected.size());
 }
 
 // Every period list comes from the period table, the specified-flux layers' too.
