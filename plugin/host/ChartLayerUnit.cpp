@@ -105,7 +105,7 @@ std::string CrossSectionChartText(const std::string& Name, const std::string& So
 
 void CreateChartLayer(ANE_HANDLE Host, const TStringList& Names, const TIntegerList& Selection,
                       double MaxY, double MaxX, double MinY, double MinX,
-                      const TPostProcessLayerClass& ChartClass, const std::string& SourceLayerName,
+                      const TLayerClass& ChartClass, const std::string& SourceLayerName,
                       int Kind) {
   const int K = Selection.Count();
   int rows = 1, columns = 1;
@@ -137,14 +137,14 @@ void CreateChartLayer(ANE_HANDLE Host, const TStringList& Names, const TIntegerL
     }
   }
 
-  std::string name = ChartClass.LayerName();
+  std::string name(ChartClass.LayerName());
   ANE_HANDLE handle = ane::layer_get_handle_by_name(Host, name);
   if (handle != 0) {
     PromptForLayerName(Host, handle, ChartClass, Plugin().ChartAnswer, name);
     if (handle != 0 && name == ChartClass.LayerName()) ane::layer_clear(Host, handle, 0);
   } else {
     const ANE_HANDLE source = ane::layer_get_handle_by_name(Host, SourceLayerName);
-    if (source != 0) handle = ane::layer_add_by_template(Host, ChartClass.TemplateText(Host, 0), source);
+    if (source != 0) handle = AddLayerToHost(Host, ChartClass, 0, source, true);
   }
   if (handle == 0) {
     Beep();

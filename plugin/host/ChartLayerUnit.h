@@ -40,7 +40,7 @@ std::string CrossSectionChartText(const std::string& Name, const std::string& So
 // imports them into the layer of ChartClass, asking when it exists already.
 void CreateChartLayer(ANE_HANDLE Host, const TStringList& Names, const TIntegerList& Selection,
                       double MaxY, double MaxX, double MinY, double MinX,
-                      const TPostProcessLayerClass& ChartClass, const std::string& SourceLayerName,
+                      const TLayerClass& ChartClass, const std::string& SourceLayerName,
                       int Kind);
 
 }  // namespace vorax_gui

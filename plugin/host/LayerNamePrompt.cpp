@@ -47,19 +47,19 @@ void TfrmLayerNamePrompt::rgAnswerClick(TObject*) {
 }
 
 void PromptForLayerName(ANE_HANDLE Host, ANE_HANDLE& LayerHandle,
-                        const TPostProcessLayerClass& LayerClass, int& Answer,
+                        const TLayerClass& LayerClass, int& Answer,
                         std::string& LayerName) {
   std::int32_t n = 0;
   while (LayerHandle != 0) {
     ++n;
-    LayerName = LayerClass.FullName(n);
+    LayerName = CopyName(LayerClass, n);
     LayerHandle = ane::layer_get_handle_by_name(Host, LayerName);
   }
-  const std::string proposed = LayerClass.FullName(n);
+  const std::string proposed = CopyName(LayerClass, n);
   std::string typed;
   {
     Owned<TfrmLayerNamePrompt> prompt(Create<TfrmLayerNamePrompt>(nullptr));
-    prompt->lblLayerName->SetCaption(LayerClass.LayerName());
+    prompt->lblLayerName->SetCaption(std::string(LayerClass.LayerName()));
     prompt->EdNewName->SetText(proposed);
     prompt->rgAnswer->SetItemIndex(Answer);
     prompt->rgAnswerClick(prompt->rgAnswer);
@@ -76,7 +76,7 @@ void PromptForLayerName(ANE_HANDLE Host, ANE_HANDLE& LayerHandle,
   LayerName = typed.empty() ? proposed : FixName(typed);
   LayerHandle = ane::layer_get_handle_by_name(Host, LayerName);
   if (LayerHandle != 0) return;
-  LayerHandle = ane::layer_add_by_template(Host, LayerClass.TemplateText(Host, n), 0);
+  LayerHandle = AddLayerToHost(Host, LayerClass, n, 0, false);
   // A rename the host refuses leaves the layer under the proposed name.
   if (LayerHandle != 0 && proposed != LayerName && !ane::layer_rename(Host, LayerHandle, LayerName))
     LayerName = proposed;

@@ -38,7 +38,7 @@ class TfrmLayerNamePrompt : public TForm {
 // empty name takes the proposed one. LayerHandle is 0 when the host did not
 // add the layer.
 void PromptForLayerName(ANE_HANDLE Host, ANE_HANDLE& LayerHandle,
-                        const TPostProcessLayerClass& LayerClass, int& Answer,
+                        const TLayerClass& LayerClass, int& Answer,
                         std::string& LayerName);
 
 }  // namespace vorax_gui

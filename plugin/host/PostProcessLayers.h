@@ -1,32 +1,38 @@
-// The two layers the post-processing command adds to the host: the data layer
-// of triangulated results and the chart layer. Each class is known by its
-// class-level name and writes the template of a new layer of that name.
+// The layers of results: the data layer of triangulated values and the chart
+// layer. Neither belongs to the project's layer structure: the
+// post-processing command makes one object for a moment, to have the host add
+// its layer by its template.
 #ifndef VORAX_PLUGIN_HOST_POSTPROCESSLAYERS_H
 #define VORAX_PLUGIN_HOST_POSTPROCESSLAYERS_H
 
 #include <cstdint>
 #include <string>
 
+#include "plugin/host/ANE_LayerUnit.h"
 #include "plugin/platform/ane_abi.h"
 
 namespace vorax_gui {
 
-class TPostProcessLayerClass {
+class TVORAXPostProcessDataLayer : public T_ANE_DataLayer {
  public:
-  virtual ~TPostProcessLayerClass() = default;
-  // The class-level name, the name of the layer's first copy.
-  virtual std::string LayerName() const = 0;
-  // The template of a new layer named LayerName followed by CopyNumber
-  // (nothing follows for 0).
-  virtual std::string TemplateText(ANE_HANDLE Host, std::int32_t CopyNumber) const = 0;
-  // LayerName followed by CopyNumber unless it is 0.
-  std::string FullName(std::int32_t CopyNumber) const;
+  static const TLayerClass Class;  // "VORAX Data"
+  using T_ANE_DataLayer::T_ANE_DataLayer;
 };
 
-// "VORAX Data": a hidden data layer without locks, interpreted as nearest.
-const TPostProcessLayerClass& TVORAXPostProcessDataLayer();
-// "VORAX PostProcessing Charts": a maps layer without locks.
-const TPostProcessLayerClass& TVORAXPostProcessChartLayer();
+class TVORAXPostProcessChartLayer : public T_ANE_MapsLayer {
+ public:
+  static const TLayerClass Class;  // "VORAX PostProcessing Charts"
+  using T_ANE_MapsLayer::T_ANE_MapsLayer;
+};
+
+// The class's layer name followed by CopyNumber (nothing for 0).
+std::string CopyName(const TLayerClass& LayerClass, std::int32_t CopyNumber);
+
+// Has the host add a layer of LayerClass named CopyName(LayerClass,
+// CopyNumber) after the layer After (0: first), without locks when Unlocked;
+// the host's handle of it, 0 when the host added none.
+ANE_HANDLE AddLayerToHost(ANE_HANDLE Host, const TLayerClass& LayerClass, std::int32_t CopyNumber,
+                          ANE_HANDLE After, bool Unlocked);
 
 }  // namespace vorax_gui
 

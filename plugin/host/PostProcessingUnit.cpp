@@ -16,6 +16,7 @@
 #include "plugin/host/EntryCallbacks.h"
 #include "plugin/host/PluginState.h"
 #include "plugin/host/PostProcessLayers.h"
+#include "plugin/host/ShowHelpUnit.h"
 #include "plugin/host/UtilityFunctions.h"
 #include "plugin/platform/conversions.h"
 #include "plugin/platform/exceptions.h"
@@ -177,8 +178,9 @@ TfrmPostProcessingForm::TfrmPostProcessingForm(TComponent* owner) : TForm(owner)
   adeWhich = AddControl<TArgusDataEntry>(this, Panel2, "adeWhich");
   adeWhich->SetBounds(208, 24, 80, 21);
   adeWhich->TabStop = true;
-  adeWhich->SetDataType(TDataType::dtInteger);
+  // The text first: an integer entry would beep at its empty text.
   adeWhich->SetText("1");
+  adeWhich->SetDataType(TDataType::dtInteger);
   adeWhich->SetMin(1);
   adeWhich->SetMax(1);
   adeWhich->SetCheckMin(true);
@@ -515,8 +517,7 @@ void TfrmPostProcessingForm::btnOKClick(TObject*) {
     if (clbDataSet->Checked(i)) SelectedDataSets->Add(i);
 }
 
-// Until the help pages are built the page is noted on the desktop.
-void TfrmPostProcessingForm::BitBtn1Click(TObject*) { platform().driver().Note("help postproc.htm"); }
+void TfrmPostProcessingForm::BitBtn1Click(TObject*) { ShowHelpPage("postproc.htm"); }
 
 void TfrmPostProcessingForm::adeWhichExceededBounds(TObject*) {
   if (adeWhich->CanFocus()) adeWhich->SetFocus();
@@ -557,15 +558,15 @@ void MakeLayers(ANE_HANDLE Host, TfrmPostProcessingForm& form) {
   if (item == 2) slice = form.NZ - StrToInt(form.adeWhich->Text());
   else if (item == 0 || item == 1) slice = StrToInt(form.adeWhich->Text()) - 1;
 
-  std::string layer_name = TVORAXPostProcessDataLayer().LayerName();
+  std::string layer_name(TVORAXPostProcessDataLayer::Class.LayerName());
   const TDataLayerResult layer = storage.CreateDataLayer(
       *form.SelectedDataSets, direction, layer_name, *form.XCoordinates, *form.YCoordinates,
-      *form.ZCoordinates, "VORAX Grid", TVORAXPostProcessDataLayer(), Host, IsActiveNode, slice);
+      *form.ZCoordinates, "VORAX Grid", TVORAXPostProcessDataLayer::Class, Host, IsActiveNode, slice);
   if (layer.LayerHandle == 0) return;
   const int type = form.rgPlotType->ItemIndex();
   if (type < 0 || type >= static_cast<int>(kChartKinds.size())) throw Exception("No plot type is chosen.");
   CreateChartLayer(Host, storage.GetNames(), *form.SelectedDataSets, layer.MaxY, layer.MaxX,
-                   layer.MinY, layer.MinX, TVORAXPostProcessChartLayer(), layer_name,
+                   layer.MinY, layer.MinX, TVORAXPostProcessChartLayer::Class, layer_name,
                    kChartKinds[static_cast<std::size_t>(type)]);
 }
 

@@ -154,7 +154,7 @@ TDataLayerResult T3DGridStorage::CreateDataLayer(const TIntegerList& Selection, 
                                                  std::string& LayerName, const TRealList& XList,
                                                  const TRealList& YList, const TRealList& ZList,
                                                  const std::string& GridLayerName,
-                                                 const TPostProcessLayerClass& LayerClass,
+                                                 const TLayerClass& LayerClass,
                                                  ANE_HANDLE Host, const TNodeTest& Test,
                                                  int SliceIndex) const {
   TDataLayerResult result;
@@ -254,8 +254,7 @@ TDataLayerResult T3DGridStorage::CreateDataLayer(const TIntegerList& Selection, 
   if (handle != 0) {
     PromptForLayerName(Host, handle, LayerClass, Plugin().DataLayerAnswer, LayerName);
   } else {
-    LayerName = LayerClass.FullName(0);
-    handle = ane::layer_add_by_template(Host, LayerClass.TemplateText(Host, 0), 0);
+    handle = AddLayerToHost(Host, LayerClass, 0, 0, false);
   }
   result.LayerHandle = handle;
   if (handle == 0) {

@@ -80,7 +80,7 @@ class T3DGridStorage {
                                    std::string& LayerName, const TRealList& XList,
                                    const TRealList& YList, const TRealList& ZList,
                                    const std::string& GridLayerName,
-                                   const TPostProcessLayerClass& LayerClass, ANE_HANDLE Host,
+                                   const TLayerClass& LayerClass, ANE_HANDLE Host,
                                    const TNodeTest& Test, int Slice) const;
 
  private:

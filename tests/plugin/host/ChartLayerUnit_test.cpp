@@ -64,7 +64,7 @@ class ChartLayerTest : public PostTest {
                      int kind = kChartContours) {
     TIntegerList selection;
     for (const int s : sets) selection.Add(s);
-    CreateChartLayer(model, names, selection, max_y, max_x, min_y, min_x, TVORAXPostProcessChartLayer(),
+    CreateChartLayer(model, names, selection, max_y, max_x, min_y, min_x, TVORAXPostProcessChartLayer::Class,
                      "VORAX Data", kind);
     const auto& imported = layer("VORAX PostProcessing Charts").imported;
     return imported.empty() ? "" : imported.back();
@@ -117,7 +117,7 @@ TEST_F(ChartLayerTest, AnOverwrittenChartLayerIsClearedFirstAndANewOneLeavesItAl
   host.clear_log();
   TIntegerList selection;
   selection.Add(2);
-  CreateChartLayer(model, names, selection, 1, 1, 0, 0, TVORAXPostProcessChartLayer(), "VORAX Data",
+  CreateChartLayer(model, names, selection, 1, 1, 0, 0, TVORAXPostProcessChartLayer::Class, "VORAX Data",
                    kChart3D);
   EXPECT_TRUE(host.log({"LayerClear"}).empty());
   EXPECT_EQ(layer("VORAX PostProcessing Charts").imported.size(), 1u);
@@ -129,7 +129,7 @@ TEST_F(ChartLayerTest, WithoutTheSourceLayerThereIsNoChartLayer) {
   ane::layer_remove(model, source);
   TIntegerList selection;
   selection.Add(0);
-  CreateChartLayer(model, names, selection, 1, 1, 0, 0, TVORAXPostProcessChartLayer(), "VORAX Data",
+  CreateChartLayer(model, names, selection, 1, 1, 0, 0, TVORAXPostProcessChartLayer::Class, "VORAX Data",
                    kChartColorMap);
   EXPECT_TRUE(host.model(model)->layers.empty());
   EXPECT_EQ(desk.driver.Beeps(), 1);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "plugin/host/EntryCallbacks.h"
@@ -262,6 +263,7 @@ TEST_F(FormTest, TheWhichBoundFollowsThePlotDirectionAlsoBeforeAFileIsRead) {
   EXPECT_EQ(form->rgPlotDirection->Items().Count(), 3);
   EXPECT_EQ(form->Caption(), "Post-Processing");
   EXPECT_EQ(form->ClientWidth(), 584);
+  EXPECT_EQ(desk.driver.Beeps(), 0);
 
   dialog->cbObsElev->SetChecked(true);
   show("set rgPlotDirection 0; set rgPlotDirection 3; result Cancel", form);
@@ -294,6 +296,20 @@ TEST_F(FormTest, ThePreviewFillsOnePageOfDataPerNodeLayer) {
   EXPECT_EQ(form->sg3dData->GetGrid(0)->Cells(1, 1), "2.5E-120");
   EXPECT_EQ(form->sg3dData->GetGrid(0)->Cells(3, 1), "0.0015");
   EXPECT_EQ(form->sg3dData->GetGrid(1)->Cells(3, 2), "12000000");
+}
+
+TEST_F(FormTest, HelpOpensThePostProcessingPage) {
+  desk.platform.SetExecutableFolder((folder / "DatFiles").string());
+  const std::filesystem::path help = folder / "ArgusHelp/VORAX_Help";
+  std::filesystem::create_directories(help);
+  Owned<TfrmPostProcessingForm> form;
+  show("click BitBtn1; result Cancel", form);
+  std::ifstream in(help / "lasthelp.htm");
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_NE(text.str().find("<FRAME src=\"vorax_text/postproc.htm\" name=\"main\">"), std::string::npos);
+  EXPECT_EQ(desk.driver.Log({"shell"}),
+            (Lines{"shell open " + (help / "lasthelp.htm").string() + " in " + help.string()}));
 }
 
 TEST_F(FormTest, AFaultOfTheFileShowsInTheFormsErrorBox) {
@@ -361,6 +377,45 @@ TEST_F(CommandTest, ALayerCountsFromTheTopAndColumnsFromOne) {
     ASSERT_TRUE(layer("VORAX Data").triangulated.has_value());
     EXPECT_EQ(layer("VORAX Data").triangulated->values.at(0), c.values);
   }
+}
+
+TEST_F(CommandTest, TheObservationElevationTakesEachNodeFromTheLayerOfItsElevation) {
+  dialog->cbObsElev->SetChecked(true);
+  dialog->tops = {10};
+  dialog->bottoms = {0};
+  const std::string path = write_file("Pmap.run1", Pmap());
+  const std::string script =
+      "click btnReadData; set clbDataSet[1] 1; set rgPlotDirection \"Obs. Elev.\"; click btnOK";
+  // Without the grids the message says why and nothing is made.
+  desk.driver.AnswerDialog(CommonDialogKind::Open, path);
+  run(script);
+  EXPECT_EQ(desk.driver.Log({"message"}), (Lines{"message error: VORAX Grid not found."}));
+  EXPECT_TRUE(host.model(model)->layers.empty());
+
+  // A grid of 1 x 2 cells under the 2 x 3 nodes of the map file.
+  ane::layer_add_by_template(model, "Layer:\n{\n\tName: \"VORAX Grid\"\n}\n", 0);
+  ane::layer_add_by_template(model,
+                             "Layer:\n{\n\tName: \"VORAX Node Grid\"\n\tParameter:\n\t{\n"
+                             "\t\tName: \"Observation Elevation Nodes\"\n\t}\n}\n",
+                             0);
+  for (const auto& [layer, rows, columns] : {std::tuple("VORAX Grid", "1", "2"), std::tuple("VORAX Node Grid", "2", "3")}) {
+    host.set_expression(layer, "NumRows()", rows);
+    host.set_expression(layer, "NumColumns()", columns);
+  }
+  // Lines Cn + (P + 2) Rn + 1 = 8 and 9: layers 1 1 0 and 0 1 0 of the two node layers.
+  host.layer_named(model, "VORAX Node Grid")->export_text = "0\n1\n2\n3\n4\n5\n6\n7\n 20 5 -1\n -3 12 -7\n";
+  desk.driver.ClearLog();
+  desk.driver.AnswerDialog(CommonDialogKind::Open, path);
+  run(script);
+  EXPECT_TRUE(desk.driver.Log({"message"}).empty());
+  const auto& data = layer("VORAX Data");
+  ASSERT_TRUE(data.triangulated.has_value());
+  EXPECT_EQ(data.triangulated->names,
+            (std::vector<std::string>{"Time Step No_     3 Time   2_50000     _d_ Pressures Obs_ Elev_"}));
+  // Node (0, 0) is inactive in the bottom layer, active in the top one it takes.
+  EXPECT_EQ(data.triangulated->values.at(0), (std::vector<double>{7e6, -2.0, 8e6, 1.1e7, 1.5e-3, 1e6}));
+  EXPECT_EQ(data.triangulated->x, (std::vector<double>{0, 0, 10, 10, 20, 20}));
+  EXPECT_EQ(data.triangulated->y, (std::vector<double>{0, 10, 0, 10, 0, 10}));
 }
 
 TEST_F(CommandTest, NothingTickedMakesNoLayerAndABusyPlugInOpensNoForm) {

@@ -80,7 +80,7 @@ class DataLayerTest : public PostTest {
     selection = TIntegerList();
     for (const int s : sets) selection.Add(s);
     return storage.CreateDataLayer(selection, direction, layer_name, x, y, z, "VORAX Grid",
-                                   TVORAXPostProcessDataLayer(), model, test, slice);
+                                   TVORAXPostProcessDataLayer::Class, model, test, slice);
   }
   const testhost::Triangulated& sent() {
     const auto& l = layer("VORAX Data");
