@@ -1,7 +1,6 @@
 // The test host on the plug-in's own entry table, linked in, with one command
 // more: "stand-in-project" gives the model a project whose dialog is a
-// stand-in, for the menu commands to run on while the plug-in's New is not
-// built.
+// stand-in that answers the getters, for the menu commands to run on.
 #include <iostream>
 #include <memory>
 #include <string>
@@ -18,14 +17,12 @@ using vorax_gui::testhost::Command;
 using vorax_gui::testhost::CommandError;
 using vorax_gui::testhost::Session;
 
-// The project outlives the session: the plug-in's Release is not built either.
-std::unique_ptr<vorax_gui::TPIE_Data> project;
-
+// The model holds the project as it holds one from New; the plug-in's
+// Release frees it when the session ends.
 void stand_in_project(Session& s, const std::vector<std::string>&) {
   vorax_gui::testhost::HostModel& model = *s.host.model(s.model);
   if (model.project != nullptr) throw CommandError("the model holds a project already");
-  project = std::make_unique<vorax_gui::TPIE_Data>(std::make_unique<vorax_gui::StandInDialog>());
-  model.project = project.get();
+  model.project = new vorax_gui::TPIE_Data(std::make_unique<vorax_gui::StandInDialog>());
 }
 
 constexpr Command kCommands[] = {{"stand-in-project", "", 0, 0, stand_in_project}};

@@ -1,0 +1,40 @@
+// The pieces of a project's dialog that its own units are to give: the state
+// text, the defaults, the template filling and the layer structure. Each is
+// one entry here, so that the unit that builds it takes its place and tests
+// can put in their own.
+#ifndef VORAX_PLUGIN_HOST_PROJECTDIALOGSERVICES_H
+#define VORAX_PLUGIN_HOST_PROJECTDIALOGSERVICES_H
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vorax_gui {
+
+class TVORAXForm;
+class TLayerStructure;
+class TStringList;
+
+struct ProjectDialogServices {
+  // The dialog's whole state as text.
+  std::function<std::string(TVORAXForm& Dialog)> WriteValues;
+  // Puts back a state text the dialog wrote (Cancel of an edit).
+  std::function<void(TVORAXForm& Dialog, std::string_view Text)> ReadValues;
+  // Applies a stored project or a defaults file.
+  std::function<void(TVORAXForm& Dialog, std::string_view Text)> LoadValues;
+  // Replaces the dialog's tokens in Lines and returns the filled text.
+  std::function<std::string(TVORAXForm& Dialog, TStringList& Lines)> FillTemplate;
+  // A new project's layer structure, made for the dialog's options and kept by it.
+  std::function<TLayerStructure&(TVORAXForm& Dialog)> CreateLayerStructure;
+  // The structure the dialog keeps; Exception when it keeps none.
+  std::function<TLayerStructure&(TVORAXForm& Dialog)> LayerStructure;
+};
+
+// What stands in until the dialog's units give the pieces: the state text is
+// empty and applying one changes nothing, templates come back unfilled, and
+// the layer structure is an empty one kept by the project's dialog.
+ProjectDialogServices StandInDialogServices();
+
+}  // namespace vorax_gui
+
+#endif
