@@ -71,7 +71,7 @@ constexpr ControlSpec kControls[] = {
     // Elements
     {.name = "tabGeology", .kind = K::TabSheet, .parent = "PageControl1", .caption = "Elements"},
     {.name = "sgGeology", .kind = K::StringGrid, .parent = "tabGeology", .height = 250, .cols = 4, .rows = 2,
-     .editing = true, .col_widths = "134 181 128 131"},
+     .grid_options = goEditing | goColSizing, .col_widths = "134 181 128 131"},
     {.name = "btnAddLayer", .kind = K::Button, .parent = "tabGeology", .caption = "Add Layer"},
     {.name = "btnDeleteLayer", .kind = K::Button, .parent = "tabGeology", .caption = "Delete Layer",
      .enabled = false},
@@ -258,7 +258,7 @@ constexpr ControlSpec kControls[] = {
      .fixed_cols = 0},
     {.name = "splWells", .kind = K::Splitter, .parent = "tabWells", .align = alBottom},
     {.name = "sgWellCompletion", .kind = K::StringGrid, .parent = "tabWells", .align = alClient, .cols = 4,
-     .rows = 2, .fixed_cols = 2, .editing = true},
+     .rows = 2, .fixed_cols = 2, .grid_options = goEditing},
 
     // Well-Riser
     {.name = "tabWellRiser", .kind = K::TabSheet, .parent = "PageControl1", .caption = "Well-Riser",
@@ -355,14 +355,14 @@ constexpr ControlSpec kControls[] = {
      .visible = false},
     {.name = "pnlInitialHeatCondBoundNodeN", .kind = K::Panel, .parent = "tabHeat", .align = alBottom},
     {.name = "sgHeatCondBoundInitialCond", .kind = K::StringGrid, .parent = "pnlInitialHeatCondBoundNodeN",
-     .hint = "2.21.5 ZTHC, TVZHC", .height = 110, .cols = 3, .rows = 4, .editing = true,
+     .hint = "2.21.5 ZTHC, TVZHC", .height = 110, .cols = 3, .rows = 4, .grid_options = goEditing,
      .col_widths = "60 170 185"},
     {.name = "edInitialHeatCondBoundNodeN", .kind = K::Edit, .parent = "pnlInitialHeatCondBoundNodeN",
      .caption = "Number of heat-conduction boundary nodes for initial conditions (2-10) (NZTPHC)",
      .hint = "2.21.5 NZTPHC", .text = "3"},
     {.name = "pnlHeatCondBoundNodeN", .kind = K::Panel, .parent = "tabHeat", .align = alClient},
     {.name = "sgHeatCondBoundNodeSpacing", .kind = K::StringGrid, .parent = "pnlHeatCondBoundNodeN",
-     .hint = "2.19.1 ZHCBC", .height = 110, .cols = 2, .rows = 4, .editing = true, .col_widths = "50 369"},
+     .hint = "2.19.1 ZHCBC", .height = 110, .cols = 2, .rows = 4, .grid_options = goEditing, .col_widths = "50 369"},
     {.name = "edHeatCondBoundNodeN", .kind = K::Edit, .parent = "pnlHeatCondBoundNodeN",
      .caption = "Number of heat-conduction boundary nodes (2-10) (NHCN)", .hint = "1.6 NHCH", .text = "3"},
 
@@ -479,7 +479,7 @@ constexpr ControlSpec kControls[] = {
     // Time
     {.name = "tabTime", .kind = K::TabSheet, .parent = "PageControl1", .caption = "Time"},
     {.name = "sgSolver", .kind = K::StringGrid, .parent = "tabTime", .hint = "3.8.2 to 3.10.1", .height = 250,
-     .cols = 5, .rows = 27, .editing = true, .col_widths = "298 90"},
+     .cols = 5, .rows = 27, .grid_options = goEditing, .col_widths = "298 90"},
     {.name = "edMaxTimes", .kind = K::Edit, .parent = "tabTime",
      .caption = "Maximum number of time periods for any object",
      .hint = "Changes to take place only after you click outside the edit box.", .text = "1"},

@@ -12,6 +12,7 @@
 
 #include "plugin/dialog/ArgusDataEntry.h"
 #include "plugin/platform/controls.h"
+#include "plugin/platform/grids.h"
 #include "plugin/platform/stdctrls.h"
 
 namespace vorax_gui {
@@ -76,7 +77,8 @@ struct ControlSpec {
   int rows = 0;
   int fixed_cols = 1;
   int fixed_rows = 1;
-  bool editing = false;
+  // Added to the options of a new grid (goEditing, goColSizing).
+  TGridOptions grid_options = 0;
   // Column widths, blank between them; the last one also for the columns after it.
   std::string_view col_widths = {};
   TBitBtnKind button_kind = TBitBtnKind::bkCustom;

@@ -282,7 +282,6 @@ void TVORAXForm::CreateControls() {
         sheet->SetCaption(std::string(spec.caption));
         sheet->SetTabVisible(spec.visible);
         if (TPageControl* pages = sheet->PageControl()) pages->Realign();
-        BindEvents(*sheet, spec);
         continue;
       }
       case ControlKind::Panel: {
@@ -342,7 +341,7 @@ void TVORAXForm::CreateControls() {
         grid->SetRowCount(spec.rows);
         grid->SetFixedCols(spec.fixed_cols);
         grid->SetFixedRows(spec.fixed_rows);
-        if (spec.editing) grid->SetOptions(grid->Options() | goEditing);
+        grid->SetOptions(grid->Options() | spec.grid_options);
         const std::vector<int> widths = ParseWidths(spec.col_widths);
         if (!widths.empty()) {
           grid->SetDefaultColWidth(widths.back());

@@ -121,6 +121,32 @@ TEST_F(DialogTest, FillsItsTablesWhenCreated) {
   EXPECT_EQ(form_->HeatGridCellText, "0");
 }
 
+struct GridShape {
+  const char* grid;
+  bool editable;
+  std::vector<int> widths;  // of the first columns
+};
+
+TEST_F(DialogTest, TablesAreEditableWhereTheUserTypesAndHaveTheirWidths) {
+  const GridShape shapes[] = {
+      {"sgGeology", true, {134, 181, 128, 131}},
+      {"sgWellCompletion", true, {}},
+      {"sgWellTime", false, {}},
+      {"sgHeatCondBoundNodeSpacing", true, {50, 369}},
+      {"sgHeatCondBoundInitialCond", true, {60, 170, 185}},
+      {"sgSolver", true, {298, 90}},
+  };
+  for (const GridShape& shape : shapes) {
+    SCOPED_TRACE(shape.grid);
+    auto& grid = Grid(shape.grid);
+    EXPECT_EQ((grid.Options() & goEditing) != 0, shape.editable);
+    for (size_t col = 0; col < shape.widths.size(); ++col)
+      EXPECT_EQ(grid.ColWidths(static_cast<int>(col)), shape.widths[col]) << col;
+  }
+  EXPECT_NE(Grid("sgGeology").Options() & goColSizing, 0);
+  EXPECT_EQ(Grid("sgSolver").RowHeights(26), 24);
+}
+
 TEST_F(DialogTest, TheFixedStepRowIsUsedOnceAPeriodStepsByHand) {
   Grid("sgSolver").SetCells(1, 3, "No");
   form_->SetSolverRowLabels();
