@@ -1,6 +1,8 @@
 #include "plugin/host/ProjectDialogBinding.h"
 
+#include "plugin/host/FormLayerOptions.h"
 #include "plugin/host/ProjectDialogServices.h"
+#include "plugin/host/VORAXLayerStructure.h"
 #include "plugin/platform/exceptions.h"
 #include "plugin/platform/string_list.h"
 
@@ -10,12 +12,6 @@ namespace {
 
 [[noreturn]] void NoTables() { throw Exception("The project dialog's tables cannot answer yet."); }
 
-TVORAXProjectForm& ProjectForm(TVORAXForm& Dialog) {
-  auto* form = dynamic_cast<TVORAXProjectForm*>(&Dialog);
-  if (form == nullptr) throw Exception("The project dialog keeps no layer structure.");
-  return *form;
-}
-
 }  // namespace
 
 ProjectDialogServices StandInDialogServices() {
@@ -24,15 +20,15 @@ ProjectDialogServices StandInDialogServices() {
   s.ReadValues = [](TVORAXForm&, std::string_view) {};
   s.LoadValues = [](TVORAXForm&, std::string_view) {};
   s.FillTemplate = [](TVORAXForm&, TStringList& Lines) { return Lines.Text(); };
+  // The layer set reads the dialog's options for as long as both live; the
+  // dialog frees its structure first.
   s.CreateLayerStructure = [](TVORAXForm& Dialog) -> TLayerStructure& {
-    TVORAXProjectForm& form = ProjectForm(Dialog);
-    form.OwnLayerStructure = std::make_unique<TLayerStructure>();
-    return *form.OwnLayerStructure;
+    Dialog.LayerStructure = NewLayerStructure(Dialog);
+    return *Dialog.LayerStructure;
   };
   s.LayerStructure = [](TVORAXForm& Dialog) -> TLayerStructure& {
-    TVORAXProjectForm& form = ProjectForm(Dialog);
-    if (!form.OwnLayerStructure) throw Exception("The project dialog keeps no layer structure.");
-    return *form.OwnLayerStructure;
+    if (!Dialog.LayerStructure) throw Exception("The project dialog keeps no layer structure.");
+    return *Dialog.LayerStructure;
   };
   return s;
 }

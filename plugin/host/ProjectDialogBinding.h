@@ -4,10 +4,8 @@
 #define VORAX_PLUGIN_HOST_PROJECTDIALOGBINDING_H
 
 #include <cstdint>
-#include <memory>
 
 #include "plugin/dialog/VORAXUnit.h"
-#include "plugin/host/ANE_LayerUnit.h"
 #include "plugin/host/ProjectDialog.h"
 
 namespace vorax_gui {
@@ -64,9 +62,6 @@ namespace vorax_gui {
 class TVORAXProjectForm : public TVORAXForm, public ProjectDialog {
  public:
   explicit TVORAXProjectForm(TComponent* owner);
-
-  // The layer structure while the dialog keeps none of its own kind.
-  std::unique_ptr<TLayerStructure> OwnLayerStructure;
 
 #define VORAX_GETTER(type, name) type name(std::int32_t) override;
 #define VORAX_COUNT(type, name) type name() override;

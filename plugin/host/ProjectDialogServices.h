@@ -30,9 +30,10 @@ struct ProjectDialogServices {
   std::function<TLayerStructure&(TVORAXForm& Dialog)> LayerStructure;
 };
 
-// What stands in until the dialog's units give the pieces: the state text is
-// empty and applying one changes nothing, templates come back unfilled, and
-// the layer structure is an empty one kept by the project's dialog.
+// The pieces as they are now: the simulator's layer set for the dialog's
+// options, kept by the dialog; until the dialog's units give the others, the
+// state text is empty and applying one changes nothing, and templates come
+// back unfilled.
 ProjectDialogServices StandInDialogServices();
 
 }  // namespace vorax_gui

@@ -9,6 +9,8 @@
 
 #include "plugin/host/CoordUnit.h"
 #include "plugin/host/EntryCallbacks.h"
+#include "plugin/host/ProjectDialogServices.h"
+#include "plugin/host/VORAXLayerStructure.h"
 #include "plugin/host/RunUnit.h"
 #include "plugin/platform/user_input.h"
 #include "tests/plugin/host/project_test_support.h"
@@ -61,6 +63,19 @@ TEST_F(ProjectNewTest, OkHandsOutTheProjectAndTheTemplateOfItsLayers) {
   EXPECT_EQ(p.dialog().CurrentModelHandle, host_.model);
   EXPECT_EQ(p.data()->VORAXForm().CurrentModelHandle, host_.model);
   EXPECT_TRUE(desk_.driver.Messages().empty());
+}
+
+TEST_F(ProjectNewTest, TheStructureIsTheSimulatorsLayerSetForTheDialogsOptions) {
+  const ProjectDialogServices plugin = StandInDialogServices();
+  Plugin().DialogServices.CreateLayerStructure = plugin.CreateLayerStructure;
+  Plugin().DialogServices.LayerStructure = plugin.LayerStructure;
+  const NewProject p = make();
+  ASSERT_EQ(p.ok, ANE_TRUE);
+  ASSERT_NE(p.dialog().LayerStructure, nullptr);
+  const std::string layer_template = p.layer_template;
+  for (const char* layer : {"Domain Outline", "VORAX Grid", "Element Layer1", "Initial Pressure NL2",
+                            "VORAX Output"})
+    EXPECT_NE(layer_template.find("Name: \"" + std::string(layer) + "\""), std::string::npos) << layer;
 }
 
 TEST_F(ProjectNewTest, TheCartesianDefaultsFileIsAppliedWhenThereIsOne) {
@@ -131,13 +146,11 @@ const TLayerClass TFailingLayer::Class{"Failing", &T_ANE_InfoLayer::Class,
                                        ConstructLayer<TFailingLayer>};
 
 TEST_F(ProjectNewTest, AFailureAfterTheTemplateFreesEverythingOnceAndSaysNothing) {
-  Plugin().DialogServices.CreateLayerStructure = [](TVORAXForm& Dialog) -> TLayerStructure& {
-    auto& form = dynamic_cast<TVORAXProjectForm&>(Dialog);
+  Plugin().DialogServices.CreateLayerStructure = [this](TVORAXForm& Dialog) -> TLayerStructure& {
     auto structure = std::make_unique<TTestStructure>(1, 2);
     structure->PostUnitLayers().AllowedNames.Add("Failing");
     TFailingLayer::Class.Create(&structure->PostUnitLayers());
-    form.OwnLayerStructure = std::move(structure);
-    return *form.OwnLayerStructure;
+    return keep(Dialog, std::move(structure));
   };
   void* project = nullptr;
   const char* layer_template = nullptr;

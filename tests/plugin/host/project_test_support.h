@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +54,9 @@ inline test_layers::TTestStructure& TestStructureOf(TVORAXForm& Dialog) {
   return dynamic_cast<test_layers::TTestStructure&>(Plugin().DialogServices.LayerStructure(Dialog));
 }
 
+// The test structures of the dialogs made, kept until the test ends.
+using TestStructures = std::map<const TVORAXForm*, std::unique_ptr<TLayerStructure>>;
+
 class ProjectTest : public vorax::testing::TempDirTest {
  protected:
   ProjectTest() {
@@ -71,15 +76,22 @@ class ProjectTest : public vorax::testing::TempDirTest {
       }
       return Lines.Text();
     };
-    s.CreateLayerStructure = [](TVORAXForm& Dialog) -> TLayerStructure& {
-      auto& form = dynamic_cast<TVORAXProjectForm&>(Dialog);
-      form.OwnLayerStructure = std::make_unique<test_layers::TTestStructure>(1, 2);
-      return *form.OwnLayerStructure;
+    s.CreateLayerStructure = [this](TVORAXForm& Dialog) -> TLayerStructure& {
+      return keep(Dialog, std::make_unique<test_layers::TTestStructure>(1, 2));
+    };
+    s.LayerStructure = [this](TVORAXForm& Dialog) -> TLayerStructure& {
+      return *structures_.at(&Dialog);
     };
   }
   ~ProjectTest() override { Plugin() = PluginState{}; }
 
   std::string folder() const { return dir_.path().string(); }
+  // A dialog's structure from now on.
+  TLayerStructure& keep(TVORAXForm& Dialog, std::unique_ptr<TLayerStructure> Structure) {
+    auto& kept = structures_[&Dialog];
+    kept = std::move(Structure);
+    return *kept;
+  }
   // The host holds the project for its model, as after New.
   void hold(void* project) { host_.host.model(host_.model)->project = project; }
   std::vector<std::string> boxes() const {
@@ -90,6 +102,7 @@ class ProjectTest : public vorax::testing::TempDirTest {
 
   testdesk::TestDesk desk_;
   RecordingHostFixture host_;
+  TestStructures structures_;
 };
 
 }  // namespace vorax_gui
