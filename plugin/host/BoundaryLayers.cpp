@@ -14,9 +14,10 @@ using namespace layer_options;
 const TVORAXParamClass TTime{{
     .name = "Time",
     .units = "t",
-    .value = [](const T_ANE_Param& p, const O&) {
-      return std::string(ListIndex(p) == 1 ? "0" : "$N/A");
-    },
+    .value =
+        [](const T_ANE_Param& p, const O&) {
+          return std::string(ListIndex(p) == 1 ? "0" : "$N/A");
+        },
 }};
 const TVORAXParamClass TDensityLayerParam{{
     .name = "Density",
@@ -29,12 +30,10 @@ const TVORAXParamClass TEndDensityLayerParam{{
     .units = "kg/m^3 or lb/ft^3",
     .metric = "$N/A",
 }};
-const TVORAXParamClass TTemperature{{.name = "Temperature",
-                                     .units = "C or F",
-                                     .metric = "VORAX Grid.T0"}};
-const TVORAXParamClass TEndTemperature{{.name = "End Temperature",
-                                        .units = "C or F",
-                                        .metric = "$N/A"}};
+const TVORAXParamClass TTemperature{
+    {.name = "Temperature", .units = "C or F", .metric = "VORAX Grid.T0"}};
+const TVORAXParamClass TEndTemperature{
+    {.name = "End Temperature", .units = "C or F", .metric = "$N/A"}};
 const TVORAXParamClass TViscosity{{
     .name = "Viscosity",
     .units = "Pa-s or cP",
@@ -44,93 +43,77 @@ const TVORAXParamClass TViscosity{{
 const TVORAXParamClass TMassFraction{{.name = "Mass Fraction", .metric = "VORAX Grid.W0"}};
 const TVORAXParamClass TEndMassFraction{{.name = "End Mass Fraction", .metric = "$N/A"}};
 const TVORAXParamClass TScaledMassFraction{{.name = "Scaled Mass Fraction"}};
-const TVORAXParamClass TEndScaledMassFraction{{.name = "End Scaled Mass Fraction",
-                                               .metric = "$N/A"}};
+const TVORAXParamClass TEndScaledMassFraction{
+    {.name = "End Scaled Mass Fraction", .metric = "$N/A"}};
 
 // ---- specified state
 
-const TVORAXParamClass TSpecifiedPresParam{{.name = "Specified Pressure",
-                                            .units = "Pa or psi",
-                                            .metric = "$N/A"}};
-const TVORAXParamClass TEndSpecifiedPresParam{{.name = "End Specified Pressure",
-                                               .units = "Pa or psi",
-                                               .metric = "$N/A"}};
-const TVORAXParamClass TTempAtSpecifiedPresParam{{.name = "Temp at Spec Pres",
-                                                  .units = "C or F",
-                                                  .metric = "VORAX Grid.T0"}};
-const TVORAXParamClass TEndTempAtSpecifiedPresParam{{.name = "End Temp at Spec Pres",
-                                                     .units = "C or F",
-                                                     .metric = "$N/A"}};
-const TVORAXParamClass TMassFracAtSpecifiedPresParam{{.name = "Mass Frac at Spec Pres",
-                                                      .metric = "VORAX Grid.W0"}};
-const TVORAXParamClass TEndMassFracAtSpecifiedPresParam{{.name = "End Mass Frac at Spec Pres",
-                                                         .metric = "$N/A"}};
-const TVORAXParamClass TScaledMassFracAtSpecifiedPresParam{{.name = "Scaled Mass Frac at Spec Pres"}};
+const TVORAXParamClass TSpecifiedPresParam{
+    {.name = "Specified Pressure", .units = "Pa or psi", .metric = "$N/A"}};
+const TVORAXParamClass TEndSpecifiedPresParam{
+    {.name = "End Specified Pressure", .units = "Pa or psi", .metric = "$N/A"}};
+const TVORAXParamClass TTempAtSpecifiedPresParam{
+    {.name = "Temp at Spec Pres", .units = "C or F", .metric = "VORAX Grid.T0"}};
+const TVORAXParamClass TEndTempAtSpecifiedPresParam{
+    {.name = "End Temp at Spec Pres", .units = "C or F", .metric = "$N/A"}};
+const TVORAXParamClass TMassFracAtSpecifiedPresParam{
+    {.name = "Mass Frac at Spec Pres", .metric = "VORAX Grid.W0"}};
+const TVORAXParamClass TEndMassFracAtSpecifiedPresParam{
+    {.name = "End Mass Frac at Spec Pres", .metric = "$N/A"}};
+const TVORAXParamClass TScaledMassFracAtSpecifiedPresParam{
+    {.name = "Scaled Mass Frac at Spec Pres"}};
 const TVORAXParamClass TEndScaledMassFracAtSpecifiedPresParam{{
     .name = "End Scaled Mass Frac at Spec Pres",
     .metric = "$N/A",
 }};
 // "F or C" as stored projects have it.
-const TVORAXParamClass TSpecifiedTempParam{{.name = "Specified Temperature",
-                                            .units = "F or C",
-                                            .metric = "$N/A"}};
-const TVORAXParamClass TEndSpecifiedTempParam{{.name = "End Specified Temperature",
-                                               .units = "F or C",
-                                               .metric = "$N/A"}};
-const TVORAXParamClass TSpecifiedStateScMassFracParam{{.name = "Specified Scaled Mass Fraction",
-                                                       .metric = "$N/A"}};
+const TVORAXParamClass TSpecifiedTempParam{
+    {.name = "Specified Temperature", .units = "F or C", .metric = "$N/A"}};
+const TVORAXParamClass TEndSpecifiedTempParam{
+    {.name = "End Specified Temperature", .units = "F or C", .metric = "$N/A"}};
+const TVORAXParamClass TSpecifiedStateScMassFracParam{
+    {.name = "Specified Scaled Mass Fraction", .metric = "$N/A"}};
 const TVORAXParamClass TEndSpecifiedStateScMassFracParam{{
     .name = "End Specified Scaled Mass Fraction",
     .metric = "$N/A",
 }};
-const TVORAXParamClass TSpecifiedMassFracParam{{.name = "Specified Mass Fraction",
-                                                .metric = "$N/A"}};
-const TVORAXParamClass TEndSpecifiedMassFracParam{{.name = "End Specified Mass Fraction",
-                                                   .metric = "$N/A"}};
+const TVORAXParamClass TSpecifiedMassFracParam{
+    {.name = "Specified Mass Fraction", .metric = "$N/A"}};
+const TVORAXParamClass TEndSpecifiedMassFracParam{
+    {.name = "End Specified Mass Fraction", .metric = "$N/A"}};
 
 // ---- specified flux
 
-const TVORAXParamClass TUpFluidFluxParam{{.name = "Upward Fluid Flux",
-                                          .units = "m^3/m^2-t or ft^3/ft^2-t",
-                                          .metric = "$N/A"}};
-const TVORAXParamClass TEndUpFluidFluxParam{{.name = "End Upward Fluid Flux",
-                                             .units = "m^3/m^2-t or ft^3/ft^2-t",
-                                             .metric = "$N/A"}};
-const TVORAXParamClass TUpHeatFluxParam{{.name = "Upward Heat Flux",
-                                         .units = "W/m^2 or BTU/ft^2-h",
-                                         .metric = "$N/A"}};
-const TVORAXParamClass TUpSoluteFluxParam{{.name = "Upward Solute Flux",
-                                           .units = "kg/m^2-t or lb/ft^2-t",
-                                           .metric = "$N/A"}};
-const TVORAXParamClass TXFluxPosParam{{.name = "XFlux Positive",
-                                       .type = TValueType::Boolean,
-                                       .metric = "1"}};
-const TVORAXParamClass TYFluxPosParam{{.name = "YFlux Positive",
-                                       .type = TValueType::Boolean,
-                                       .metric = "1"}};
-const TVORAXParamClass TFluidFluxParam{{.name = "Fluid Flux",
-                                        .units = "m^3/m^2-t or ft^3/ft^2-t",
-                                        .metric = "$N/A"}};
-const TVORAXParamClass TEndFluidFluxParam{{.name = "End Fluid Flux",
-                                           .units = "m^3/m^2-t or ft^3/ft^2-t",
-                                           .metric = "$N/A"}};
-const TVORAXParamClass THeatFluxParam{{.name = "Heat Flux",
-                                       .units = "W/m^2 or BTU/ft^2-h",
-                                       .metric = "$N/A"}};
-const TVORAXParamClass TSoluteFluxParam{{.name = "Solute Flux",
-                                         .units = "kg/m^2-t or lb/ft^2-t",
-                                         .metric = "$N/A"}};
+const TVORAXParamClass TUpFluidFluxParam{
+    {.name = "Upward Fluid Flux", .units = "m^3/m^2-t or ft^3/ft^2-t", .metric = "$N/A"}};
+const TVORAXParamClass TEndUpFluidFluxParam{
+    {.name = "End Upward Fluid Flux", .units = "m^3/m^2-t or ft^3/ft^2-t", .metric = "$N/A"}};
+const TVORAXParamClass TUpHeatFluxParam{
+    {.name = "Upward Heat Flux", .units = "W/m^2 or BTU/ft^2-h", .metric = "$N/A"}};
+const TVORAXParamClass TUpSoluteFluxParam{
+    {.name = "Upward Solute Flux", .units = "kg/m^2-t or lb/ft^2-t", .metric = "$N/A"}};
+const TVORAXParamClass TXFluxPosParam{
+    {.name = "XFlux Positive", .type = TValueType::Boolean, .metric = "1"}};
+const TVORAXParamClass TYFluxPosParam{
+    {.name = "YFlux Positive", .type = TValueType::Boolean, .metric = "1"}};
+const TVORAXParamClass TFluidFluxParam{
+    {.name = "Fluid Flux", .units = "m^3/m^2-t or ft^3/ft^2-t", .metric = "$N/A"}};
+const TVORAXParamClass TEndFluidFluxParam{
+    {.name = "End Fluid Flux", .units = "m^3/m^2-t or ft^3/ft^2-t", .metric = "$N/A"}};
+const TVORAXParamClass THeatFluxParam{
+    {.name = "Heat Flux", .units = "W/m^2 or BTU/ft^2-h", .metric = "$N/A"}};
+const TVORAXParamClass TSoluteFluxParam{
+    {.name = "Solute Flux", .units = "kg/m^2-t or lb/ft^2-t", .metric = "$N/A"}};
 
 // ---- leakage, aquifer influence, heat conduction, river, evapotranspiration
 
-const TVORAXParamClass TPotEnParam{{.name = "Potential Energy per Unit Mass",
-                                    .units = "J/kg or BTU/lb"}};
-const TVORAXParamClass TConUnitPermParam{{.name = "Confining Unit Permeability",
-                                          .units = "m^2 or ft^2"}};
-const TVORAXParamClass TConUnitThickParam{{.name = "Confining Unit Thickness",
-                                           .units = "m or ft"}};
-const TVORAXParamClass TConUnitElevParam{{.name = "Elevation of Opposite Side of Confining Unit",
-                                          .units = "m or ft"}};
+const TVORAXParamClass TPotEnParam{
+    {.name = "Potential Energy per Unit Mass", .units = "J/kg or BTU/lb"}};
+const TVORAXParamClass TConUnitPermParam{
+    {.name = "Confining Unit Permeability", .units = "m^2 or ft^2"}};
+const TVORAXParamClass TConUnitThickParam{{.name = "Confining Unit Thickness", .units = "m or ft"}};
+const TVORAXParamClass TConUnitElevParam{
+    {.name = "Elevation of Opposite Side of Confining Unit", .units = "m or ft"}};
 const TVORAXParamClass TWeightFacParam{{.name = "Weighting Factor", .metric = "$N/A"}};
 const TVORAXParamClass TThermDifParam{{
     .name = "Thermal Diffusivity",
@@ -176,8 +159,8 @@ const TVORAXParamClass TETNodeLayerParam{{
     .metric = "1",
 }};
 const TVORAXParamClass TETLandSurfParam{{.name = "Land Surface Elevation", .units = "m or ft"}};
-const TVORAXParamClass TETExtinctDepthParam{{.name = "Evapotranspiration Extinction Depth",
-                                             .units = "m or ft"}};
+const TVORAXParamClass TETExtinctDepthParam{
+    {.name = "Evapotranspiration Extinction Depth", .units = "m or ft"}};
 const TVORAXParamClass TMaxETParam{{.name = "Max Evapotranspiration", .units = "L^3/L^2-t"}};
 
 // ---- period lists, in their allowed-name (host) order
@@ -208,14 +191,18 @@ constexpr TParamRow kSpecifiedStateParams[] = {
     {&TScaledMassFracAtSpecifiedPresParam,
      [](const O& o) { return solute(o) && spec_pres(o) && smf(o); }},
     {&TEndScaledMassFracAtSpecifiedPresParam,
-     [](const O& o) { return spec_pres_end(o, cbInterpScMassFracSpecPres) && solute(o) && smf(o); }},
+     [](const O& o) {
+       return spec_pres_end(o, cbInterpScMassFracSpecPres) && solute(o) && smf(o);
+     }},
     {&TSpecifiedTempParam, [](const O& o) { return heat(o) && on(o, cbSpecTemp); }},
     {&TEndSpecifiedTempParam,
      [](const O& o) { return on(o, cbSpecTempInterp) && on(o, cbSpecTemp) && heat(o); }},
     {&TSpecifiedStateScMassFracParam,
      [](const O& o) { return solute(o) && on(o, cbSpecMass) && smf(o); }},
     {&TEndSpecifiedStateScMassFracParam,
-     [](const O& o) { return on(o, cbSpecMassInterp) && on(o, cbSpecMass) && solute(o) && smf(o); }},
+     [](const O& o) {
+       return on(o, cbSpecMassInterp) && on(o, cbSpecMass) && solute(o) && smf(o);
+     }},
     {&TSpecifiedMassFracParam, [](const O& o) { return solute(o) && on(o, cbSpecMass) && mf(o); }},
     {&TEndSpecifiedMassFracParam,
      [](const O& o) { return on(o, cbSpecMassInterp) && on(o, cbSpecMass) && solute(o) && mf(o); }},
@@ -281,25 +268,21 @@ constexpr TParamRow kAqInflParams[] = {
 
 // Temperature and mass fraction whatever the transport options say.
 constexpr TParamRow kRiverParams[] = {
-    {&TTime},        {&TRiverHead},          {&TDensityLayerParam},
-    {&TViscosity},   {&TTemperature},        {&TMassFraction, mf},
-    {&TScaledMassFraction, smf},
+    {&TTime},        {&TRiverHead},        {&TDensityLayerParam},       {&TViscosity},
+    {&TTemperature}, {&TMassFraction, mf}, {&TScaledMassFraction, smf},
 };
 
 constexpr TParamRow kETParams[] = {{&TTime}, {&TMaxETParam}};
 
 }  // namespace
 
-constexpr TVORAXParamListClass TSpecifiedStateTimeParameters{"TSpecifiedStateTimeParameters",
-                                                             kSpecifiedStateParams};
-constexpr TVORAXParamListClass THorSpecFluxTimeParameters{"THorSpecFluxTimeParameters",
-                                                          kHorSpecFluxParams};
-constexpr TVORAXParamListClass TVerSpecFluxTimeParameters{"TVerSpecFluxTimeParameters",
-                                                          kVerSpecFluxParams};
-constexpr TVORAXParamListClass TAqLeakTimeParameters{"TAqLeakTimeParameters", kAqLeakParams};
-constexpr TVORAXParamListClass TAqInflTimeParameters{"TAqInflTimeParameters", kAqInflParams};
-constexpr TVORAXParamListClass TRiverTimeParameters{"TRiverTimeParameters", kRiverParams};
-constexpr TVORAXParamListClass TETTimeParameters{"TETTimeParameters", kETParams};
+constexpr TVORAXParamListClass TSpecifiedStateTimeParameters{kSpecifiedStateParams};
+constexpr TVORAXParamListClass THorSpecFluxTimeParameters{kHorSpecFluxParams};
+constexpr TVORAXParamListClass TVerSpecFluxTimeParameters{kVerSpecFluxParams};
+constexpr TVORAXParamListClass TAqLeakTimeParameters{kAqLeakParams};
+constexpr TVORAXParamListClass TAqInflTimeParameters{kAqInflParams};
+constexpr TVORAXParamListClass TRiverTimeParameters{kRiverParams};
+constexpr TVORAXParamListClass TETTimeParameters{kETParams};
 
 // ---- layer parameter lists
 
@@ -308,7 +291,8 @@ namespace {
 constexpr TParamRow kConfiningUnitParams[] = {
     {&TConUnitPermParam}, {&TConUnitThickParam}, {&TConUnitElevParam}};
 constexpr TParamRow kWeightingParams[] = {
-    {&TWeightFacParam, [](const O& o) { return o.ItemIndex(O::Choice::comboAquiferInflZoneW) == 1; }},
+    {&TWeightFacParam,
+     [](const O& o) { return o.ItemIndex(O::Choice::comboAquiferInflZoneW) == 1; }},
 };
 constexpr TParamRow kHeatCondParams[] = {{&TThermDifParam}, {&TThermCondParam}};
 constexpr TParamRow kRiverBedParams[] = {
@@ -316,11 +300,11 @@ constexpr TParamRow kRiverBedParams[] = {
 constexpr TParamRow kETLayerParams[] = {
     {&TETNodeLayerParam}, {&TETLandSurfParam}, {&TETExtinctDepthParam}};
 
-constexpr TVORAXParamListClass kConfiningUnitList{"confining unit", kConfiningUnitParams};
-constexpr TVORAXParamListClass kWeightingList{"weighting", kWeightingParams, false};
-constexpr TVORAXParamListClass kHeatCondList{"heat conduction", kHeatCondParams, false};
-constexpr TVORAXParamListClass kRiverBedList{"river bed", kRiverBedParams};
-constexpr TVORAXParamListClass kETLayerList{"evapotranspiration", kETLayerParams};
+constexpr TVORAXParamListClass kConfiningUnitList{kConfiningUnitParams};
+constexpr TVORAXParamListClass kWeightingList{kWeightingParams, false};
+constexpr TVORAXParamListClass kHeatCondList{kHeatCondParams, false};
+constexpr TVORAXParamListClass kRiverBedList{kRiverBedParams};
+constexpr TVORAXParamListClass kETLayerList{kETLayerParams};
 
 }  // namespace
 

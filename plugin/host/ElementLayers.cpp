@@ -43,9 +43,12 @@ const TVORAXParamClass THeatCapParam{{
     .us = "0.19107672 * 174.798316",
     .layer_root = true,
 }};
-const TVORAXParamClass TXCondParam{{.name = "X Conductivity", .units = "W/m-degC or BTU/ft-h-degF"}};
-const TVORAXParamClass TYCondParam{{.name = "Y Conductivity", .units = "W/m-degC or BTU/ft-h-degF"}};
-const TVORAXParamClass TZCondParam{{.name = "Z Conductivity", .units = "W/m-degC or BTU/ft-h-degF"}};
+const TVORAXParamClass TXCondParam{
+    {.name = "X Conductivity", .units = "W/m-degC or BTU/ft-h-degF"}};
+const TVORAXParamClass TYCondParam{
+    {.name = "Y Conductivity", .units = "W/m-degC or BTU/ft-h-degF"}};
+const TVORAXParamClass TZCondParam{
+    {.name = "Z Conductivity", .units = "W/m-degC or BTU/ft-h-degF"}};
 const TVORAXParamClass TLongDispParam{{.name = "Longitudinal", .units = "m or ft"}};
 const TVORAXParamClass TTransDispParam{{.name = "Transverse", .units = "m or ft"}};
 const TVORAXParamClass TDistCoefLayerParam{{
@@ -73,8 +76,8 @@ const TVORAXParamClass TInitialTempParam{{
     .metric = "VORAX Grid.T0",
     .layer_root = true,
 }};
-const TVORAXParamClass TInitialMassFracParam{{.name = "Initial Mass Fraction",
-                                              .metric = "VORAX Grid.W0"}};
+const TVORAXParamClass TInitialMassFracParam{
+    {.name = "Initial Mass Fraction", .metric = "VORAX Grid.W0"}};
 const TVORAXParamClass TInitialScaledMassFracParam{{.name = "Initial Scaled Mass Fraction"}};
 const TVORAXParamClass TInitWatTabParam{{
     .name = "Initial Water Table",
@@ -113,20 +116,18 @@ constexpr TParamRow kInitWatTabParams[] = {
     {&TEndInitWatTabParam, [](const O& o) { return on(o, cbWatTableInitialInterp); }},
 };
 
-constexpr TVORAXParamListClass kActiveAreaList{"active area", kActiveAreaParams, false};
-constexpr TVORAXParamListClass kPermList{"permeability", kPermParams, false};
-constexpr TVORAXParamListClass kPorosityList{"porosity", kPorosityParams, false};
-constexpr TVORAXParamListClass kVertCompressList{"vertical compressibility", kVertCompressParams,
-                                                 false};
-constexpr TVORAXParamListClass kHeatCapList{"heat capacity", kHeatCapParams, false};
-constexpr TVORAXParamListClass kThermCondList{"thermal conductivity", kThermCondParams, false};
-constexpr TVORAXParamListClass kDispList{"dispersivity", kDispParams, false};
-constexpr TVORAXParamListClass kDistCoefList{"distribution coefficient", kDistCoefParams, false};
-constexpr TVORAXParamListClass kInitialPresList{"initial pressure", kInitialPresParams};
-constexpr TVORAXParamListClass kInitialTempList{"initial temperature", kInitialTempParams, false};
-constexpr TVORAXParamListClass kInitialMassFracList{"initial mass fraction",
-                                                    kInitialMassFracParams, false};
-constexpr TVORAXParamListClass kInitWatTabList{"initial water table", kInitWatTabParams};
+constexpr TVORAXParamListClass kActiveAreaList{kActiveAreaParams, false};
+constexpr TVORAXParamListClass kPermList{kPermParams, false};
+constexpr TVORAXParamListClass kPorosityList{kPorosityParams, false};
+constexpr TVORAXParamListClass kVertCompressList{kVertCompressParams, false};
+constexpr TVORAXParamListClass kHeatCapList{kHeatCapParams, false};
+constexpr TVORAXParamListClass kThermCondList{kThermCondParams, false};
+constexpr TVORAXParamListClass kDispList{kDispParams, false};
+constexpr TVORAXParamListClass kDistCoefList{kDistCoefParams, false};
+constexpr TVORAXParamListClass kInitialPresList{kInitialPresParams};
+constexpr TVORAXParamListClass kInitialTempList{kInitialTempParams, false};
+constexpr TVORAXParamListClass kInitialMassFracList{kInitialMassFracParams, false};
+constexpr TVORAXParamListClass kInitWatTabList{kInitWatTabParams};
 
 }  // namespace
 

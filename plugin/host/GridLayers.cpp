@@ -133,7 +133,8 @@ const TVORAXParamClass TZConductivityParameter{{
 const TVORAXParamClass TLongDispParameter{{
     .name = "Longitudinal Dispersivity Element Layer",
     .units = "m or ft",
-    .value = [](Param p, const O&) { return "Dispersivity Element Layer" + n(p) + ".Longitudinal"; },
+    .value =
+        [](Param p, const O&) { return "Dispersivity Element Layer" + n(p) + ".Longitudinal"; },
     .grid = true,
 }};
 const TVORAXParamClass TTransDispParameter{{
@@ -172,14 +173,14 @@ constexpr TParamRow kDensityParams[] = {{&TDensityParameter}};
 constexpr TParamRow kGridParams[] = {{&TT0Parameter}, {&TW0Parameter}};
 constexpr TParamRow kNodeGridParams[] = {{&TObsElevGridParameter}};
 
-constexpr TVORAXParamListClass kDensityList{"density", kDensityParams, false};
-constexpr TVORAXParamListClass kGridList{"grid", kGridParams, false};
-constexpr TVORAXParamListClass kNodeGridList{"node grid", kNodeGridParams, false};
+constexpr TVORAXParamListClass kDensityList{kDensityParams, false};
+constexpr TVORAXParamListClass kGridList{kGridParams, false};
+constexpr TVORAXParamListClass kNodeGridList{kNodeGridParams, false};
 
 }  // namespace
 
-constexpr TVORAXParamListClass TGridUnitParameters{"TGridUnitParameters", kGridUnitParams};
-constexpr TVORAXParamListClass TGridNLParameters{"TGridNLParameters", kGridNLParams, false};
+constexpr TVORAXParamListClass TGridUnitParameters{kGridUnitParams};
+constexpr TVORAXParamListClass TGridNLParameters{kGridNLParams, false};
 
 // ---- layers
 

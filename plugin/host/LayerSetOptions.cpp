@@ -108,11 +108,16 @@ std::string TLayerOptionValues::GeologyCell(int Col, int Row) const {
   if (Row < 1 || Row > static_cast<int>(element_layers.size())) return {};
   const ElementLayer& layer = element_layers[static_cast<size_t>(Row - 1)];
   switch (Col) {
-    case 0: return std::to_string(Row);
-    case 1: return "Element Layer" + std::to_string(Row);
-    case 2: return layer.top;
-    case 3: return layer.bottom;
-    default: return {};
+    case 0:
+      return std::to_string(Row);
+    case 1:
+      return "Element Layer" + std::to_string(Row);
+    case 2:
+      return layer.top;
+    case 3:
+      return layer.bottom;
+    default:
+      return {};
   }
 }
 

@@ -127,22 +127,32 @@ class TDeclaredLayer : public Base {
 
 const TLayerClass* layer_base(TLayerKind kind) {
   switch (kind) {
-    case TLayerKind::Group: return &T_ANE_GroupLayer::Class;
-    case TLayerKind::Domain: return &T_ANE_DomainOutlineLayer::Class;
-    case TLayerKind::Density: return &T_ANE_DensityLayer::Class;
-    case TLayerKind::Grid: return &T_ANE_GridLayer::Class;
-    case TLayerKind::Info: break;
+    case TLayerKind::Group:
+      return &T_ANE_GroupLayer::Class;
+    case TLayerKind::Domain:
+      return &T_ANE_DomainOutlineLayer::Class;
+    case TLayerKind::Density:
+      return &T_ANE_DensityLayer::Class;
+    case TLayerKind::Grid:
+      return &T_ANE_GridLayer::Class;
+    case TLayerKind::Info:
+      break;
   }
   return &T_ANE_InfoLayer::Class;
 }
 
 TLayerClass::Factory layer_factory(TLayerKind kind) {
   switch (kind) {
-    case TLayerKind::Group: return ConstructLayer<T_ANE_GroupLayer>;
-    case TLayerKind::Domain: return ConstructLayer<TDeclaredLayer<T_ANE_DomainOutlineLayer>>;
-    case TLayerKind::Density: return ConstructLayer<TDeclaredLayer<T_ANE_DensityLayer>>;
-    case TLayerKind::Grid: return ConstructLayer<TDeclaredLayer<T_ANE_GridLayer>>;
-    case TLayerKind::Info: break;
+    case TLayerKind::Group:
+      return ConstructLayer<T_ANE_GroupLayer>;
+    case TLayerKind::Domain:
+      return ConstructLayer<TDeclaredLayer<T_ANE_DomainOutlineLayer>>;
+    case TLayerKind::Density:
+      return ConstructLayer<TDeclaredLayer<T_ANE_DensityLayer>>;
+    case TLayerKind::Grid:
+      return ConstructLayer<TDeclaredLayer<T_ANE_GridLayer>>;
+    case TLayerKind::Info:
+      break;
   }
   return ConstructLayer<TDeclaredLayer<T_ANE_InfoLayer>>;
 }

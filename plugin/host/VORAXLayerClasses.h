@@ -37,7 +37,7 @@ enum class TValueType : uint8_t { String = 0, Real = 1, Integer = 2, Boolean = 3
 enum class TGridParamType : uint8_t { Layer = 0, Block = 1 };
 
 struct TParamSpec {
-  std::string_view name{};  // the class-level name
+  std::string_view name{};   // the class-level name
   std::string_view units{};  // "m or ft"; empty: none
   TValueType type = TValueType::Real;
   std::string_view metric = "0";  // the default value or expression
@@ -73,11 +73,10 @@ struct TParamRow {
 // host's order) unless the list has none.
 class TVORAXParamListClass {
  public:
-  constexpr TVORAXParamListClass(std::string_view name, std::span<const TParamRow> rows,
-                                 bool allowed_names = true)
-      : name_(name), rows_(rows), allowed_names_(allowed_names) {}
+  constexpr explicit TVORAXParamListClass(std::span<const TParamRow> rows,
+                                          bool allowed_names = true)
+      : rows_(rows), allowed_names_(allowed_names) {}
 
-  std::string_view Name() const { return name_; }
   std::span<const TParamRow> Rows() const { return rows_; }
   bool HasAllowedNames() const { return allowed_names_; }
 
@@ -90,7 +89,6 @@ class TVORAXParamListClass {
   void Fill(T_ANE_ParameterList& List, const TLayerSetOptions& Options) const;
 
  private:
-  std::string_view name_;
   std::span<const TParamRow> rows_;
   bool allowed_names_;
 };
@@ -139,19 +137,16 @@ struct TLayerRow {
 // that extends Base first adds Base's allowed names and layers, then its own.
 class TUnitListClass {
  public:
-  constexpr TUnitListClass(std::string_view name, const TUnitListClass* base,
-                           std::span<const TLayerClass* const> allowed,
+  constexpr TUnitListClass(const TUnitListClass* base, std::span<const TLayerClass* const> allowed,
                            std::span<const TLayerRow> rows)
-      : name_(name), base_(base), allowed_(allowed), rows_(rows) {}
+      : base_(base), allowed_(allowed), rows_(rows) {}
 
-  std::string_view Name() const { return name_; }
   // A new list at Position of Owner (appended outside the list), filled for
   // the options of Owner's structure; nothing is left behind on failure.
   T_ANE_IndexedLayerList* Create(T_ANE_ListOfIndexedLayerLists* Owner, int Position = -1) const;
   void Fill(T_ANE_LayerList& List, const TLayerSetOptions& Options) const;
 
  private:
-  std::string_view name_;
   const TUnitListClass* base_;
   std::span<const TLayerClass* const> allowed_;
   std::span<const TLayerRow> rows_;

@@ -8,12 +8,12 @@ namespace vorax_gui {
 using namespace layer_options;
 
 const TVORAXLayerClass TMapGroupLayer{{.name = "Map Layers", .kind = TLayerKind::Group}};
-const TVORAXLayerClass TUnindexedGroupLayer{{.name = "Unindexed Layers",
-                                             .kind = TLayerKind::Group}};
+const TVORAXLayerClass TUnindexedGroupLayer{
+    {.name = "Unindexed Layers", .kind = TLayerKind::Group}};
 const TVORAXLayerClass TNodeLayer{{.name = "Node Layer", .kind = TLayerKind::Group}};
 const TVORAXLayerClass TUnitLayer{{.name = "Element Layer", .kind = TLayerKind::Group}};
-const TVORAXLayerClass TPostProcessingGroupLayer{{.name = "VORAX Output",
-                                                  .kind = TLayerKind::Group}};
+const TVORAXLayerClass TPostProcessingGroupLayer{
+    {.name = "VORAX Output", .kind = TLayerKind::Group}};
 
 // ---- unit lists
 
@@ -21,18 +21,9 @@ namespace {
 
 // Their allowed names are also the host's order.
 constexpr const TLayerClass* kNodePartNames[] = {
-    &TNodeLayer,
-    &TInitialPresLayer,
-    &TInitialTempLayer,
-    &TInitialMassFracLayer,
-    &TSpecifiedStateLayer,
-    &THorSpecFluxLayer,
-    &TVerSpecFluxLayer,
-    &THorAqLeakageLayer,
-    &TVerAqLeakageLayer,
-    &THorAqInflLayer,
-    &TVerAqInflLayer,
-    &THorHeatCondLayer,
+    &TNodeLayer,           &TInitialPresLayer, &TInitialTempLayer, &TInitialMassFracLayer,
+    &TSpecifiedStateLayer, &THorSpecFluxLayer, &TVerSpecFluxLayer, &THorAqLeakageLayer,
+    &TVerAqLeakageLayer,   &THorAqInflLayer,   &TVerAqInflLayer,   &THorHeatCondLayer,
     &TVerHeatCondLayer,
 };
 
@@ -40,7 +31,8 @@ bool spec_flux(const O& o) { return on(o, cbSpecFlow) || on(o, cbSpecHeat) || on
 
 constexpr TLayerRow kNodePartLayers[] = {
     {&TNodeLayer},
-    {&TInitialPresLayer, [](const O& o) { return !on(o, cbSpecInitPres) && !on(o, cbInitWatTable); }},
+    {&TInitialPresLayer,
+     [](const O& o) { return !on(o, cbSpecInitPres) && !on(o, cbInitWatTable); }},
     {&TInitialTempLayer, heat},
     {&TInitialMassFracLayer, solute},
     {&TSpecifiedStateLayer,
@@ -56,8 +48,8 @@ constexpr TLayerRow kNodePartLayers[] = {
 };
 
 constexpr const TLayerClass* kElementPartNames[] = {
-    &TUnitLayer,         &TActiveAreaLayer, &TPermLayer, &TPorosityLayer, &TVertCompressLayer,
-    &THeatCapLayer,      &TThermCondLayer,  &TDispLayer, &TDistCoefLayer,
+    &TUnitLayer,    &TActiveAreaLayer, &TPermLayer, &TPorosityLayer, &TVertCompressLayer,
+    &THeatCapLayer, &TThermCondLayer,  &TDispLayer, &TDistCoefLayer,
 };
 
 constexpr TLayerRow kElementPartLayers[] = {
@@ -74,10 +66,8 @@ constexpr TLayerRow kElementPartLayers[] = {
 
 }  // namespace
 
-constexpr TUnitListClass TLastGeologicUnit{"TLastGeologicUnit", nullptr, kNodePartNames,
-                                           kNodePartLayers};
-constexpr TUnitListClass TGeologicUnit{"TGeologicUnit", &TLastGeologicUnit, kElementPartNames,
-                                       kElementPartLayers};
+constexpr TUnitListClass TLastGeologicUnit{nullptr, kNodePartNames, kNodePartLayers};
+constexpr TUnitListClass TGeologicUnit{&TLastGeologicUnit, kElementPartNames, kElementPartLayers};
 
 // ---- the structure
 
@@ -87,10 +77,11 @@ bool obs_elev(const O& o) { return on(o, cbObsElev); }
 
 // "VORAX Node Grid" is made after "Unindexed Layers" but sorts after "VORAX Grid".
 constexpr const TLayerClass* kPreUnitNames[] = {
-    &TDomainOutlineLayer, &TDensityLayer,    &TVORAXGridLayer,  &TVORAXNodeGridLayer,
-    &TMapGroupLayer,      &T_ANE_MapsLayer::Class, &TUnindexedGroupLayer, &TObsSurfLayer,
-    &TObsPointsLayer,     &TWellLayer,       &TRiverLayer,      &TInitWatTabLayer,
-    &TTALVENLayer,        &THorETLayer,
+    &TDomainOutlineLayer,  &TDensityLayer,  &TVORAXGridLayer,
+    &TVORAXNodeGridLayer,  &TMapGroupLayer, &T_ANE_MapsLayer::Class,
+    &TUnindexedGroupLayer, &TObsSurfLayer,  &TObsPointsLayer,
+    &TWellLayer,           &TRiverLayer,    &TInitWatTabLayer,
+    &TTALVENLayer,         &THorETLayer,
 };
 
 constexpr TLayerRow kPreUnitLayers[] = {
@@ -103,7 +94,8 @@ constexpr TLayerRow kPreUnitLayers[] = {
     {&TVORAXNodeGridLayer, obs_elev},
     {&TObsSurfLayer, obs_elev},
     {&TObsPointsLayer, obs_elev},
-    {&TWellLayer, [](const O& o) { return on(o, cbWells) && o.ItemIndex(O::Choice::rgCoord) == 0; }},
+    {&TWellLayer,
+     [](const O& o) { return on(o, cbWells) && o.ItemIndex(O::Choice::rgCoord) == 0; }},
     {&TRiverLayer, [](const O& o) { return on(o, cbRiver); }},
     {&TInitWatTabLayer, [](const O& o) { return on(o, cbFreeSurf); }},
     {&TTALVENLayer, [](const O& o) { return on(o, cbUseTALVEN); }},

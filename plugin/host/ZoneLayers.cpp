@@ -14,27 +14,26 @@ const TVORAXParamClass TTALVENZoneNameParam{{
     .type = TValueType::String,
     .metric = "\"Zone Name\"",
 }};
-const TVORAXParamClass TTALVENTopElevParam{{.name = "Top Elevation",
-                                            .metric = "VORAX Grid.Elevation NL1"}};
+const TVORAXParamClass TTALVENTopElevParam{
+    {.name = "Top Elevation", .metric = "VORAX Grid.Elevation NL1"}};
 // The node layer numbered like the element-layer count: the top of the last
 // element layer, as stored projects have it.
 const TVORAXParamClass TTALVENBottomElevParam{{
     .name = "Bottom Elevation",
-    .value = [](const T_ANE_Param&, const O& o) {
-      return "VORAX Grid.Elevation NL" + o.Text(O::Entry::edNumLayers);
-    },
+    .value = [](const T_ANE_Param&,
+                const O& o) { return "VORAX Grid.Elevation NL" + o.Text(O::Entry::edNumLayers); },
 }};
-const TVORAXParamClass TTALVENSpecStateParam{{.name = "Sum Specified Value",
-                                              .type = TValueType::Boolean}};
-const TVORAXParamClass TTALVENSpecFluxParam{{.name = "Sum Specified Flux",
-                                             .type = TValueType::Boolean}};
+const TVORAXParamClass TTALVENSpecStateParam{
+    {.name = "Sum Specified Value", .type = TValueType::Boolean}};
+const TVORAXParamClass TTALVENSpecFluxParam{
+    {.name = "Sum Specified Flux", .type = TValueType::Boolean}};
 const TVORAXParamClass TTALVENLeakageParam{{.name = "Sum Leakage", .type = TValueType::Boolean}};
-const TVORAXParamClass TTALVENAqInflParam{{.name = "Sum Aquifer Influence",
-                                           .type = TValueType::Boolean}};
-const TVORAXParamClass TTALVENHeatCondParam{{.name = "Sum Heat Conduction",
-                                             .type = TValueType::Boolean}};
-const TVORAXParamClass TTALVENEvapotranspirationParam{{.name = "Sum Evapotranspiration",
-                                                       .type = TValueType::Boolean}};
+const TVORAXParamClass TTALVENAqInflParam{
+    {.name = "Sum Aquifer Influence", .type = TValueType::Boolean}};
+const TVORAXParamClass TTALVENHeatCondParam{
+    {.name = "Sum Heat Conduction", .type = TValueType::Boolean}};
+const TVORAXParamClass TTALVENEvapotranspirationParam{
+    {.name = "Sum Evapotranspiration", .type = TValueType::Boolean}};
 
 const TVORAXParamClass TObsElevParam{{.name = "Observation Elevation", .units = "m or ft"}};
 const TVORAXParamClass TObsElevParam1{{
@@ -60,9 +59,9 @@ constexpr TParamRow kTALVENParams[] = {
 constexpr TParamRow kObsSurfParams[] = {{&TObsElevParam}};
 constexpr TParamRow kObsPointsParams[] = {{&TObsElevParam1}};
 
-constexpr TVORAXParamListClass kTALVENList{"zones", kTALVENParams};
-constexpr TVORAXParamListClass kObsSurfList{"observation surface", kObsSurfParams, false};
-constexpr TVORAXParamListClass kObsPointsList{"observation points", kObsPointsParams, false};
+constexpr TVORAXParamListClass kTALVENList{kTALVENParams};
+constexpr TVORAXParamListClass kObsSurfList{kObsSurfParams, false};
+constexpr TVORAXParamListClass kObsPointsList{kObsPointsParams, false};
 
 }  // namespace
 

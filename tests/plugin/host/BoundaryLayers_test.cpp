@@ -54,8 +54,8 @@ TEST(BoundaryLayers, EndValuesAtSpecifiedPressureNeedTheInterpolationBoxToo) {
                                         "Mass Frac at Spec Pres1", "End Mass Frac at Spec Pres1"}));
   }
   // Each end value needs its own box.
-  TLayerOptionValues only_pressure = Unscaled({Box::cbSpecPres, Box::cbSpecPresInterp,
-                                               Box::cbInterpSpecPres, Box::cbHeat});
+  TLayerOptionValues only_pressure =
+      Unscaled({Box::cbSpecPres, Box::cbSpecPresInterp, Box::cbInterpSpecPres, Box::cbHeat});
   LayerSet set(only_pressure);
   EXPECT_EQ(set.ParameterNames("Specified State NL1"),
             (std::vector<std::string>{"Time1", "Specified Pressure1", "End Specified Pressure1",
@@ -114,8 +114,7 @@ TEST(BoundaryLayers, FluxListsByOption) {
        {"Time1", "XFlux Positive1", "YFlux Positive1", "Temperature1", "Heat Flux1"}},
       {Options({Box::cbSpecFlow, Box::cbHeat}),
        {"Time1", "Upward Fluid Flux1", "Density1", "Temperature1"},
-       {"Time1", "XFlux Positive1", "YFlux Positive1", "Fluid Flux1", "Density1",
-        "Temperature1"}},
+       {"Time1", "XFlux Positive1", "YFlux Positive1", "Fluid Flux1", "Density1", "Temperature1"}},
       {Options({Box::cbSpecHeat, Box::cbFluidFluxInterp, Box::cbFluxDensityInterp,
                 Box::cbFluxTempInterp}),
        {"Time1"},
@@ -127,11 +126,11 @@ TEST(BoundaryLayers, FluxListsByOption) {
        {"Time1", "Upward Fluid Flux1", "End Upward Fluid Flux1", "Density1", "End Density1",
         "Temperature1", "End Temperature1", "Mass Fraction1", "End Mass Fraction1",
         "Upward Solute Flux1"},
-       {"Time1", "XFlux Positive1", "YFlux Positive1", "Fluid Flux1", "End Fluid Flux1",
-        "Density1", "End Density1", "Temperature1", "End Temperature1", "Mass Fraction1",
-        "End Mass Fraction1", "Solute Flux1"}},
-      {Options({Box::cbSpecFlow, Box::cbSpecFlowInterp, Box::cbSolute,
-                Box::cbFluxScMassFracInterp}),
+       {"Time1", "XFlux Positive1", "YFlux Positive1", "Fluid Flux1", "End Fluid Flux1", "Density1",
+        "End Density1", "Temperature1", "End Temperature1", "Mass Fraction1", "End Mass Fraction1",
+        "Solute Flux1"}},
+      {Options(
+           {Box::cbSpecFlow, Box::cbSpecFlowInterp, Box::cbSolute, Box::cbFluxScMassFracInterp}),
        {"Time1", "Upward Fluid Flux1", "Density1", "Scaled Mass Fraction1",
         "End Scaled Mass Fraction1"},
        {"Time1", "XFlux Positive1", "YFlux Positive1", "Fluid Flux1", "Density1",
@@ -145,8 +144,8 @@ TEST(BoundaryLayers, FluxListsByOption) {
 }
 
 TEST(BoundaryLayers, FluxUnitsAndInterpretation) {
-  LayerSet set(Options({Box::cbSpecFlow, Box::cbSpecHeat, Box::cbSpecSolute, Box::cbHeat,
-                        Box::cbSolute}));
+  LayerSet set(
+      Options({Box::cbSpecFlow, Box::cbSpecHeat, Box::cbSpecSolute, Box::cbHeat, Box::cbSolute}));
   struct Case {
     std::string layer, param, units;
   };
@@ -174,11 +173,15 @@ TEST(BoundaryLayers, LeakageAndInfluenceLayers) {
   TLayerOptionValues o = Unscaled({Box::cbLeakage, Box::cbAqInfl, Box::cbHeat, Box::cbSolute});
   {
     LayerSet set(o);
-    const std::vector<std::string> leakage = {
-        "Confining Unit Permeability", "Confining Unit Thickness",
-        "Elevation of Opposite Side of Confining Unit", "Time1",
-        "Potential Energy per Unit Mass1", "Density1", "Viscosity1", "Temperature1",
-        "Mass Fraction1"};
+    const std::vector<std::string> leakage = {"Confining Unit Permeability",
+                                              "Confining Unit Thickness",
+                                              "Elevation of Opposite Side of Confining Unit",
+                                              "Time1",
+                                              "Potential Energy per Unit Mass1",
+                                              "Density1",
+                                              "Viscosity1",
+                                              "Temperature1",
+                                              "Mass Fraction1"};
     EXPECT_EQ(set.ParameterNames("Horizontal Aquifer Leakage Boundary NL1"), leakage);
     EXPECT_EQ(set.ParameterNames("Vertical Aquifer Leakage Boundary NL2"), leakage);
     const std::vector<std::string> influence = {"Time1", "Density1", "Temperature1",
@@ -217,12 +220,12 @@ TEST(BoundaryLayers, RiverListsHoldTemperatureAndAMassFractionWhateverTheTranspo
     o.Set(Choice::rgMassFrac, mass_fraction);
     LayerSet set(o);
     const std::string mf = mass_fraction == 0 ? "Mass Fraction" : "Scaled Mass Fraction";
-    EXPECT_EQ(set.ParameterNames("River Leakage"),
-              (std::vector<std::string>{
-                  "River Bed Permeability", "River Bed Width", "River Bed Thickness",
-                  "River Bed Top Elevation", "Time1", "Head1", "Density1", "Viscosity1",
-                  "Temperature1", mf + "1", "Time2", "Head2", "Density2", "Viscosity2",
-                  "Temperature2", mf + "2"}));
+    EXPECT_EQ(
+        set.ParameterNames("River Leakage"),
+        (std::vector<std::string>{
+            "River Bed Permeability", "River Bed Width", "River Bed Thickness",
+            "River Bed Top Elevation", "Time1", "Head1", "Density1", "Viscosity1", "Temperature1",
+            mf + "1", "Time2", "Head2", "Density2", "Viscosity2", "Temperature2", mf + "2"}));
     EXPECT_EQ(set.Value("River Leakage", "River Bed Top Elevation"), "VORAX Grid.Elevation NL1");
     EXPECT_EQ(set.Value("River Leakage", "Temperature2"), "VORAX Grid.T0");
     EXPECT_EQ(set.Value("River Leakage", mf + "2"), mass_fraction == 0 ? "VORAX Grid.W0" : "0");
@@ -250,10 +253,9 @@ TEST(BoundaryLayers, HeatConductionLayersDifferOnlyInTheirNames) {
 TEST(BoundaryLayers, EvapotranspirationLayer) {
   LayerSet set(Options({Box::cbET}, 1, 2));
   EXPECT_EQ(set.ParameterNames("Horizontal Evapotranspiration Boundary"),
-            (std::vector<std::string>{"Node Layer", "Land Surface Elevation",
-                                      "Evapotranspiration Extinction Depth", "Time1",
-                                      "Max Evapotranspiration1", "Time2",
-                                      "Max Evapotranspiration2"}));
+            (std::vector<std::string>{
+                "Node Layer", "Land Surface Elevation", "Evapotranspiration Extinction Depth",
+                "Time1", "Max Evapotranspiration1", "Time2", "Max Evapotranspiration2"}));
   EXPECT_EQ(set.Field("Horizontal Evapotranspiration Boundary", "Node Layer", "Value Type"),
             "Integer");
   EXPECT_EQ(set.Value("Horizontal Evapotranspiration Boundary", "Node Layer"), "1");
@@ -273,8 +275,7 @@ TEST(BoundaryLayers, DefaultsFollowTheUnitSystem) {
       {"River Leakage", "Viscosity1", "0.001002", "1.002"},
       {"River Leakage", "Head1", "0", "0"},
       {"Horizontal Heat Conduction Boundary NL1", "Thermal Diffusivity", "2.e-6", "1.8600036"},
-      {"Horizontal Heat Conduction Boundary NL1", "Thermal Conductivity", "3.",
-       "1.73336784616551"},
+      {"Horizontal Heat Conduction Boundary NL1", "Thermal Conductivity", "3.", "1.73336784616551"},
       {"Vertical Aquifer Leakage Boundary NL1", "Density1", "998.23", "62.317"},
       {"Vertical Aquifer Leakage Boundary NL1", "Viscosity1", "0.001002", "1.002"},
   };

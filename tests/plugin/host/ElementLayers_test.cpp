@@ -47,20 +47,37 @@ TEST(ElementLayers, ElementLayerLayersAndTheirParameters) {
   };
   const Case cases[] = {
       {"Active Area Element Layer2", "Units", "Exact", {"Active Area Element Layer2"}, {""}},
-      {"Permeability Element Layer2", "m^2 or ft^2", "Nearest", {"kx", "ky", "kz"},
+      {"Permeability Element Layer2",
+       "m^2 or ft^2",
+       "Nearest",
+       {"kx", "ky", "kz"},
        {"m^2 or ft^2", "m^2 or ft^2", "m^2 or ft^2"}},
       {"Porosity Element Layer2", "Units", "Nearest", {"Porosity Element Layer2"}, {""}},
-      {"Vertical Compressibility Element Layer2", "Pa^-1 or psi^-1", "Nearest",
-       {"Vertical Compressibility Element Layer2"}, {"Pa^-1 or psi^-1"}},
-      {"Heat Capacity Element Layer2", "J/kg-C or BTU/lb-F", "Nearest",
-       {"Heat Capacity Element Layer2"}, {"J/m^3-C or BTU/ft^3-F"}},
-      {"Thermal Conductivity Element Layer2", "Units", "Nearest",
+      {"Vertical Compressibility Element Layer2",
+       "Pa^-1 or psi^-1",
+       "Nearest",
+       {"Vertical Compressibility Element Layer2"},
+       {"Pa^-1 or psi^-1"}},
+      {"Heat Capacity Element Layer2",
+       "J/kg-C or BTU/lb-F",
+       "Nearest",
+       {"Heat Capacity Element Layer2"},
+       {"J/m^3-C or BTU/ft^3-F"}},
+      {"Thermal Conductivity Element Layer2",
+       "Units",
+       "Nearest",
        {"X Conductivity", "Y Conductivity", "Z Conductivity"},
        {"W/m-degC or BTU/ft-h-degF", "W/m-degC or BTU/ft-h-degF", "W/m-degC or BTU/ft-h-degF"}},
-      {"Dispersivity Element Layer2", "m or ft", "Nearest", {"Longitudinal", "Transverse"},
+      {"Dispersivity Element Layer2",
+       "m or ft",
+       "Nearest",
+       {"Longitudinal", "Transverse"},
        {"m or ft", "m or ft"}},
-      {"Distribution Coefficient Element Layer2", "Units", "Nearest",
-       {"Distribution Coefficient Element Layer2"}, {""}},
+      {"Distribution Coefficient Element Layer2",
+       "Units",
+       "Nearest",
+       {"Distribution Coefficient Element Layer2"},
+       {""}},
   };
   LayerSet set(Options({Box::cbHeat, Box::cbSolute}, 2));
   for (const Case& c : cases) {
@@ -92,16 +109,20 @@ TEST(ElementLayers, InitialConditionLayersAndTheirParameters) {
     std::vector<std::string> params;
     std::vector<std::string> values;
   };
-  TLayerOptionValues o = Options({Box::cbHeat, Box::cbSolute, Box::cbFreeSurf, Box::cbInitPresInterp,
-                                  Box::cbWatTableInitialInterp},
+  TLayerOptionValues o = Options({Box::cbHeat, Box::cbSolute, Box::cbFreeSurf,
+                                  Box::cbInitPresInterp, Box::cbWatTableInitialInterp},
                                  2);
   o.Set(Choice::rgMassFrac, 0);
   const Case cases[] = {
-      {"Initial Pressure NL3", "Pa or psi", {"Initial Pressure NL3", "End Initial Pressure NL3"},
+      {"Initial Pressure NL3",
+       "Pa or psi",
+       {"Initial Pressure NL3", "End Initial Pressure NL3"},
        {"0", "0"}},
       {"Initial Temperature NL3", "C or F", {"Initial Temperature NL3"}, {"VORAX Grid.T0"}},
       {"Initial Mass Fraction NL3", "Units", {"Initial Mass Fraction"}, {"VORAX Grid.W0"}},
-      {"Initial Water Table", "m or ft", {"Initial Water Table", "End Initial Water Table"},
+      {"Initial Water Table",
+       "m or ft",
+       {"Initial Water Table", "End Initial Water Table"},
        {"VORAX Grid.Elevation NL1", "$N/A"}},
   };
   LayerSet set(o);

@@ -49,8 +49,8 @@ TEST_F(FormLayerOptionsTest, AFreshDialogGivesTheSetOfTheDefaultValues) {
 
 // The period count is the period table's, whatever the count's edit says.
 TEST_F(FormLayerOptionsTest, APeriodCountThatIsNoNumberLeavesThePeriodTableInCharge) {
-  for (const char* box : {"cbSpecFlow", "cbSpecPres", "cbRiver", "cbWells", "cbET", "cbLeakage",
-                          "cbAqInfl"})
+  for (const char* box :
+       {"cbSpecFlow", "cbSpecPres", "cbRiver", "cbWells", "cbET", "cbLeakage", "cbAqInfl"})
     C<TCheckBox>(box).SetChecked(true);
   C<TStringGrid>("sgSolver").SetColCount(3);
   C<TEdit>("edMaxTimes").SetText("abc");
@@ -59,8 +59,10 @@ TEST_F(FormLayerOptionsTest, APeriodCountThatIsNoNumberLeavesThePeriodTableInCha
     for (int i = 0; i < list.Count(); ++i) {
       const auto* layer = dynamic_cast<const T_ANE_Layer*>(list.GetItem(i));
       if (layer == nullptr || layer->LayerName() == "VORAX Grid") continue;
-      if (layer->TimeParamLists().Count() > 0 || layer->LayerName().find("Flux") != std::string::npos)
+      if (layer->TimeParamLists().Count() > 0 ||
+          layer->LayerName().find("Flux") != std::string::npos) {
         EXPECT_EQ(layer->TimeParamLists().Count(), 2) << layer->FullName();
+      }
     }
   };
   check(structure->PreUnitLayers());
@@ -81,7 +83,8 @@ TEST_F(FormLayerOptionsTest, TemplatesReadTheControlsAsTheyAreThen) {
   const auto layers = testhost::parse_layer_template(structure->WriteTemplate(host_.model));
   std::map<std::string, std::string> values;
   for (const auto& l : layers)
-    for (const auto& p : l.parameters) values[l.name + "." + p.name] = LayerSet::FieldOf(p.fields, "Value");
+    for (const auto& p : l.parameters)
+      values[l.name + "." + p.name] = LayerSet::FieldOf(p.fields, "Value");
   EXPECT_EQ(values["VORAX Grid.T0"], "25");
   EXPECT_EQ(values["VORAX Grid.Elevation NL1"], "12");
   EXPECT_EQ(values["VORAX Grid.Elevation NL2"], "-3");
@@ -98,8 +101,8 @@ TEST_F(FormLayerOptionsTest, TheDialogsOptionsChooseTheLayers) {
   const T_ANE_IndexedLayerList& unit1 = *structure->UnitLayerLists().GetItem(0);
   EXPECT_NE(unit1.GetLayerByName("Initial Temperature NL"), nullptr);
   EXPECT_EQ(structure->PreUnitLayers().GetLayerByName("Wells"), nullptr);
-  const auto* influence =
-      dynamic_cast<const T_ANE_Layer*>(unit1.GetLayerByName("Vertical Aquifer Influence Boundary NL"));
+  const auto* influence = dynamic_cast<const T_ANE_Layer*>(
+      unit1.GetLayerByName("Vertical Aquifer Influence Boundary NL"));
   ASSERT_NE(influence, nullptr);
   EXPECT_NE(influence->ParamList().FindByName("Weighting Factor"), nullptr);
 }

@@ -19,9 +19,9 @@ std::vector<std::string> numbered(const std::vector<std::string>& names, int n) 
   return out;
 }
 
-const std::vector<std::string> kAlways = {
-    "Active Element Layer", "Kx Element Layer", "Ky Element Layer", "Kz Element Layer",
-    "Porosity Element Layer", "Vertical Compr Element Layer"};
+const std::vector<std::string> kAlways = {"Active Element Layer",   "Kx Element Layer",
+                                          "Ky Element Layer",       "Kz Element Layer",
+                                          "Porosity Element Layer", "Vertical Compr Element Layer"};
 
 TEST(GridLayers, ElementLayerListsHoldTheParametersTheTransportOptionsAskFor) {
   struct Case {
@@ -72,9 +72,12 @@ TEST(GridLayers, BlockParametersReadTheElementLayersOfTheirOwnNumber) {
       {"Porosity Element Layer2", "Porosity Element Layer2"},
       {"Vertical Compr Element Layer2", "Vertical Compressibility Element Layer2"},
       {"Heat Cap Element Layer2", "Heat Capacity Element Layer2"},
-      {"X Thermal Conductivity Element Layer2", "Thermal Conductivity Element Layer2.X Conductivity"},
-      {"Y Thermal Conductivity Element Layer1", "Thermal Conductivity Element Layer1.Y Conductivity"},
-      {"Z Thermal Conductivity Element Layer2", "Thermal Conductivity Element Layer2.Z Conductivity"},
+      {"X Thermal Conductivity Element Layer2",
+       "Thermal Conductivity Element Layer2.X Conductivity"},
+      {"Y Thermal Conductivity Element Layer1",
+       "Thermal Conductivity Element Layer1.Y Conductivity"},
+      {"Z Thermal Conductivity Element Layer2",
+       "Thermal Conductivity Element Layer2.Z Conductivity"},
       {"Longitudinal Dispersivity Element Layer2", "Dispersivity Element Layer2.Longitudinal"},
       {"Transverse Dispersivity Element Layer2", "Dispersivity Element Layer2.Transverse"},
       {"Distribution Coef Element Layer2", "Distribution Coefficient Element Layer2"},
@@ -109,8 +112,9 @@ TEST(GridLayers, ReferenceValuesAreLayerParametersThatHostsMayNotOverride) {
                            {"Value Type", "Real"},
                            {"Value", "15,5"},
                            {"Parameter Type", "Layer"},
-                           {"Lock", "Lock Name, Lock Type, Lock Def Val, Dont Override, Inhibit "
-                                    "Delete, Lock Kind"},
+                           {"Lock",
+                            "Lock Name, Lock Type, Lock Def Val, Dont Override, Inhibit "
+                            "Delete, Lock Kind"},
                        }));
   EXPECT_EQ(set.Value("VORAX Grid", "W0"), "0.01");
   EXPECT_EQ(set.Field("VORAX Grid", "W0", "Units"), "");
@@ -193,8 +197,9 @@ const std::pair<int, const char*> kNodeExportLines[] = {
     {5, "Export expression: NthColumnPos(ColumnIndex); [G0]"},
     {5, "Export expression: NthRowPos(RowIndex) [G0]"},
     {4, "Else"},
-    {5, "Set Variable: Distance:= Sqrt(NthColumnPos(ColumnIndex)*NthColumnPos(ColumnIndex)+"
-        "NthRowPos(RowIndex)*NthRowPos(RowIndex))"},
+    {5,
+     "Set Variable: Distance:= Sqrt(NthColumnPos(ColumnIndex)*NthColumnPos(ColumnIndex)+"
+     "NthRowPos(RowIndex)*NthRowPos(RowIndex))"},
     {5, "Set Variable: Angle:= ATan2(NthColumnPos(ColumnIndex), NthRowPos(RowIndex))"},
     {5, "Set Variable: Angle:= Angle - GridAngle()"},
     {5, "Set Variable: NodeY:= Cos(Angle) * Distance"},

@@ -50,8 +50,8 @@ TEST(LayerSet, ObservationElevationsBringTheNodeGridAfterTheGridAndTwoLayersAfte
 
 // The order of creation is not the host's: the template is sorted.
 TEST(LayerSet, LayersBeforeTheElementLayersFollowTheAllowedOrder) {
-  LayerSet set(Options({Box::cbObsElev, Box::cbWells, Box::cbRiver, Box::cbFreeSurf,
-                        Box::cbUseTALVEN, Box::cbET}));
+  LayerSet set(Options(
+      {Box::cbObsElev, Box::cbWells, Box::cbRiver, Box::cbFreeSurf, Box::cbUseTALVEN, Box::cbET}));
   const std::vector<std::string> names = set.LayerNames();
   const std::vector<std::string> before(names.begin(), names.begin() + 14);
   EXPECT_EQ(before, (std::vector<std::string>{
@@ -67,17 +67,15 @@ TEST(LayerSet, NodeLayerBoundariesSortIntoTheAllowedOrder) {
   std::vector<std::string> unit2;
   for (const std::string& name : set.LayerNames())
     if (name.ends_with("2")) unit2.push_back(name);
-  EXPECT_EQ(unit2, (std::vector<std::string>{
-                       "Node Layer2", "Initial Pressure NL2", "Initial Temperature NL2",
-                       "Initial Mass Fraction NL2", "Specified State NL2",
-                       "Horizontal Specified Flux Boundary NL2",
-                       "Vertical Specified Flux Boundary NL2",
-                       "Horizontal Aquifer Leakage Boundary NL2",
-                       "Vertical Aquifer Leakage Boundary NL2",
-                       "Horizontal Aquifer Influence Boundary NL2",
-                       "Vertical Aquifer Influence Boundary NL2",
-                       "Horizontal Heat Conduction Boundary NL2",
-                       "Vertical Heat Conduction Boundary NL2"}));
+  EXPECT_EQ(
+      unit2,
+      (std::vector<std::string>{
+          "Node Layer2", "Initial Pressure NL2", "Initial Temperature NL2",
+          "Initial Mass Fraction NL2", "Specified State NL2",
+          "Horizontal Specified Flux Boundary NL2", "Vertical Specified Flux Boundary NL2",
+          "Horizontal Aquifer Leakage Boundary NL2", "Vertical Aquifer Leakage Boundary NL2",
+          "Horizontal Aquifer Influence Boundary NL2", "Vertical Aquifer Influence Boundary NL2",
+          "Horizontal Heat Conduction Boundary NL2", "Vertical Heat Conduction Boundary NL2"}));
 }
 
 TEST(LayerSet, ThreeElementLayersGiveFourUnitListsTheLastWithTheBottomNodeLayerAlone) {
@@ -247,9 +245,9 @@ TEST(LayerSet, AddingAPeriodAddsOneListToTimeVaryingLayersOnly) {
                                       "Viscosity2", "Temperature2", "Scaled Mass Fraction2"}));
   EXPECT_EQ(set.Value("River Leakage", "Time2"), "$N/A");
   EXPECT_EQ(set.ParameterNames("Vertical Specified Flux Boundary NL3"),
-            (std::vector<std::string>{"Time1", "XFlux Positive1", "YFlux Positive1",
-                                      "Fluid Flux1", "Density1", "Time2", "XFlux Positive2",
-                                      "YFlux Positive2", "Fluid Flux2", "Density2"}));
+            (std::vector<std::string>{"Time1", "XFlux Positive1", "YFlux Positive1", "Fluid Flux1",
+                                      "Density1", "Time2", "XFlux Positive2", "YFlux Positive2",
+                                      "Fluid Flux2", "Density2"}));
   // Three node layers still, however many periods.
   EXPECT_TRUE(set.HasParameter("VORAX Grid", "Elevation NL3"));
   EXPECT_FALSE(set.HasParameter("VORAX Grid", "Elevation NL4"));
@@ -273,7 +271,9 @@ TEST(LayerSet, AddingAPeriodLocksTheInterpretationOfSomeLayers) {
       {"Horizontal Evapotranspiration Boundary",
        "Lock Name, Lock Type, Lock Interp. Method, Inhibit Delete"},
   };
-  set.structure().PreUnitLayers().GetLayerByName("Horizontal Evapotranspiration Boundary")
+  set.structure()
+      .PreUnitLayers()
+      .GetLayerByName("Horizontal Evapotranspiration Boundary")
       ->AddTimeParameters();
   T_ANE_IndexedLayerList& unit1 = *set.structure().UnitLayerLists().GetItem(0);
   unit1.GetLayerByName("Horizontal Specified Flux Boundary NL")->AddTimeParameters();
@@ -292,12 +292,18 @@ TEST(LayerSet, TheDialogsOperationsCreateTheSameLayers) {
   set.structure().UnitLayerLists().AddOrRemoveLayer(TSpecifiedStateLayer, true);
   set.structure().PreUnitLayers().AddOrRemoveLayer(TRiverLayer, true);
   std::vector<std::string> names = set.LayerNames();
-  const std::vector<std::string> expected_units = {
-      "Node Layer1", "Initial Pressure NL1", "Initial Temperature NL1", "Specified State NL1",
-      "Element Layer1", "Active Area Element Layer1", "Permeability Element Layer1",
-      "Porosity Element Layer1", "Vertical Compressibility Element Layer1",
-      "Heat Capacity Element Layer1", "Thermal Conductivity Element Layer1",
-      "Dispersivity Element Layer1"};
+  const std::vector<std::string> expected_units = {"Node Layer1",
+                                                   "Initial Pressure NL1",
+                                                   "Initial Temperature NL1",
+                                                   "Specified State NL1",
+                                                   "Element Layer1",
+                                                   "Active Area Element Layer1",
+                                                   "Permeability Element Layer1",
+                                                   "Porosity Element Layer1",
+                                                   "Vertical Compressibility Element Layer1",
+                                                   "Heat Capacity Element Layer1",
+                                                   "Thermal Conductivity Element Layer1",
+                                                   "Dispersivity Element Layer1"};
   const auto first_unit = std::find(names.begin(), names.end(), "Node Layer1");
   ASSERT_NE(first_unit, names.end());
   EXPECT_EQ(std::vector<std::string>(first_unit, first_unit + 12), expected_units);

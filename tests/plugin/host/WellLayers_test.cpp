@@ -14,11 +14,12 @@ namespace {
 const std::vector<std::string> kDescription = {"Label", "Top Completion Elevation",
                                                "Bottom Completion Elevation", "Outside Diameter",
                                                "Method"};
-const std::vector<std::string> kRiser = {"Well Riser Pipe Length", "Well Riser Pipe Inside Diameter",
+const std::vector<std::string> kRiser = {"Well Riser Pipe Length",
+                                         "Well Riser Pipe Inside Diameter",
                                          "Well Riser Pipe Roughness", "Well Riser Pipe Angle"};
 const std::vector<std::string> kRiserHeat = {
     "Heat Transfer Coefficient", "Thermal Diffusivity", "Medium Thermal Conductivity",
-    "Pipe Thermal Conductivity", "Bottom Temperature",   "Top Temperature"};
+    "Pipe Thermal Conductivity", "Bottom Temperature",  "Top Temperature"};
 
 std::vector<std::string> unindexed(LayerSet& set) {
   std::vector<std::string> names;
@@ -84,9 +85,9 @@ TEST(WellLayers, CartesianWellsWithRiserAndHeat) {
   const std::vector<std::string> lists(names.begin() + 15, names.end());
   EXPECT_EQ(lists, (std::vector<std::string>{
                        "Well Completion Element Layer1", "Well Skin Factor Element Layer1",
-                       "Well Completion Element Layer2", "Well Skin Factor Element Layer2",
-                       "Time1", "Flow Rate1", "Datum Pressure1", "Fluid Temperature1", "Time2",
-                       "Flow Rate2", "Datum Pressure2", "Fluid Temperature2"}));
+                       "Well Completion Element Layer2", "Well Skin Factor Element Layer2", "Time1",
+                       "Flow Rate1", "Datum Pressure1", "Fluid Temperature1", "Time2", "Flow Rate2",
+                       "Datum Pressure2", "Fluid Temperature2"}));
 }
 
 TEST(WellLayers, LandSurfacePressureNeedsSoluteTransportAndTheRiser) {

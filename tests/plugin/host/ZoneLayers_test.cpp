@@ -12,8 +12,8 @@ namespace {
 
 TEST(ZoneLayers, AZoneLayerWithEverySumHoldsNineParametersInOrder) {
   LayerSet set(Options({Box::cbUseTALVEN, Box::cbTALVENUseSpecState, Box::cbTALVENUseSpecFlux,
-                        Box::cbTALVENUseLeakage, Box::cbTALVENUseAqInfl,
-                        Box::cbTALVENUseHeatCond, Box::cbTALVENUseET},
+                        Box::cbTALVENUseLeakage, Box::cbTALVENUseAqInfl, Box::cbTALVENUseHeatCond,
+                        Box::cbTALVENUseET},
                        2));
   struct Case {
     std::string name, type, value;
@@ -51,9 +51,9 @@ TEST(ZoneLayers, TheZoneNameDefaultIsWrittenInDoubleQuotes) {
 
 TEST(ZoneLayers, SumsExistWithTheirBoxesOnly) {
   LayerSet set(Options({Box::cbUseTALVEN, Box::cbTALVENUseLeakage}, 3));
-  EXPECT_EQ(set.ParameterNames("TALVEN Zones"),
-            (std::vector<std::string>{"Zone Name", "Top Elevation", "Bottom Elevation",
-                                      "Sum Leakage"}));
+  EXPECT_EQ(
+      set.ParameterNames("TALVEN Zones"),
+      (std::vector<std::string>{"Zone Name", "Top Elevation", "Bottom Elevation", "Sum Leakage"}));
   // The top of the last element layer, not the bottom node layer.
   EXPECT_EQ(set.Value("TALVEN Zones", "Bottom Elevation"), "VORAX Grid.Elevation NL3");
 }

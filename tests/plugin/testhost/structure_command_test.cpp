@@ -25,8 +25,8 @@ Outcome run(const std::vector<std::string>& args) {
 // The template printed first, then the host's layers, one line each with
 // their parameters indented below.
 TEST(StructureCommand, PrintsTheTemplateThenTheHostsLayersInTheTemplatesOrder) {
-  const Outcome r = run({"--decimal", ",", "structure", "cbHeat", "layers=3", "periods=2",
-                     "elevations=10,5,0,-5.5"});
+  const Outcome r = run(
+      {"--decimal", ",", "structure", "cbHeat", "layers=3", "periods=2", "elevations=10,5,0,-5.5"});
   ASSERT_EQ(r.status, 0) << r.err;
   const size_t hosts = r.out.find("\nlayer ");
   ASSERT_NE(hosts, std::string::npos);
