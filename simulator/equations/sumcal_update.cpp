@@ -28,7 +28,9 @@ bool sumcal_update(Sim& s, real8& denmax) {
     real8 tu = mcp.t0;
     if (heat) {
       mcv.t(m) += mcv.dt(m);
-      mcp.pmhv(m) += mcp.pmchv(m) * mcv.dp(m);
+      // The pore volume a rise of pressure opens is taken from the rock: its
+      // heat capacity falls, as the heat equation's storage of the change has it.
+      mcp.pmhv(m) -= mcp.pmchv(m) * mcv.dp(m);
       tu = mcv.t(m);
     }
     real8 cu = mcp.w0;

@@ -319,7 +319,8 @@ TEST(Sumcal, CellUpdateOfAHeatAndSoluteRun) {
   sumcal(s);
   EXPECT_EQ(v.t(4), 17);
   EXPECT_EQ(v.c(4), 0.01);
-  EXPECT_EQ(p.pmhv(4), 1e6 + 1500);
+  // The pore volume the pressure opens is the rock's loss of heat capacity.
+  EXPECT_EQ(p.pmhv(4), 1e6 - 1500);
   EXPECT_DOUBLE_EQ(v.den(4), p.den0 + p.denp * (p4 + 500 - p.p0) - 0.2 * 2 + 700 * 0.01);
   bool flag = false;
   EXPECT_EQ(v.eh(4), ehoftp(s, 17.0, v.p(4), flag));
