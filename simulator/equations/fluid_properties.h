@@ -30,4 +30,13 @@ inline real8 fluid_density(const Mcp& mcp, real8 p, real8 t, real8 c) {
   return mcp.den0 + mcp.denp * (p - mcp.p0) + mcp.dent * (t - mcp.t0) + mcp.denc * (c - mcp.w0);
 }
 
+// Heat of a cell, J: its rock's heat capacity pmhv and its fluid mass at the
+// fluid's specific heat cpf, at temperature t. This is the heat the heat
+// equation stores (its capacitance terms are the exact changes of it); the
+// enthalpy tables, whose values also grow with the pressure (the work of
+// pushing the fluid in, about 1 J/kg per kPa), price the heat that flows carry.
+inline real8 cell_heat(const Mcp& mcp, real8 pmhv, real8 fluid_mass, real8 t) {
+  return (pmhv + mcp.cpf * fluid_mass) * t;
+}
+
 }  // namespace vorax

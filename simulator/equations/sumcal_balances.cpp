@@ -4,6 +4,7 @@
 #include "common/grid/grid.h"
 #include "simulator/driver/phys_const.h"
 #include "simulator/driver/sim.h"
+#include "simulator/equations/fluid_properties.h"
 #include "simulator/equations/sumcal.h"
 
 namespace vorax {
@@ -40,7 +41,7 @@ void region_amounts(Sim& s, real8 denmax) {
     const real8 v = mcv.frac(m) * mcp.pv(m);
     mcv.fir += v * mcv.den(m);
     mcv.firv += v;
-    if (heat) mcv.ehir += mcp.pmhv(m) * mcv.t(m) + mcv.den(m) * v * mcv.eh(m);
+    if (heat) mcv.ehir += cell_heat(mcp, mcp.pmhv(m), mcv.den(m) * v, mcv.t(m));
     if (solute) mcv.sir += mcv.den(m) * mcv.c(m) * (v + mcv.frac(m) * mcp.pvk(m));
     if (heads) {
       int4 i, j, k;

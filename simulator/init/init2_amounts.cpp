@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "simulator/driver/sim.h"
+#include "simulator/equations/fluid_properties.h"
 #include "simulator/init/init2.h"
 
 namespace vorax {
@@ -59,7 +60,7 @@ void initial_amounts(Sim& s) {
     const real8 v = mcp.pv(m) * mcv.frac(m);
     mcv.fir0 += mcv.den(m) * v;
     mcv.firv0 += v;
-    if (heat) mcv.ehir0 += mcp.pmhv(m) * mcv.t(m) + mcv.den(m) * mcv.eh(m) * v;
+    if (heat) mcv.ehir0 += cell_heat(mcp, mcp.pmhv(m), mcv.den(m) * v, mcv.t(m));
     if (solute) mcv.sir0 += mcv.den(m) * mcv.c(m) * (v + mcp.pvk(m) * mcv.frac(m));
   }
   mcv.fir = mcv.fir0;

@@ -48,12 +48,15 @@ TEST(Init2Amounts, InitialAmountsWithoutFreeSurface) {
   s.mcb.ibc(3) = -1;
   s.mcv.p(3) = 1e9;
   s.mcv.den(3) = 1e9;
+  s.mcp.cpf = 4000;
   init2_amounts(s);
   const auto& mcv = s.mcv;
   // Active: three cells of layer 1 with v = 2.1, four of layer 2 with v = 2.2.
   EXPECT_NEAR(mcv.firv0, 15.1, 1e-12);
   EXPECT_NEAR(mcv.fir0, 15091.2, 1e-9);
-  EXPECT_NEAR(mcv.ehir0, 2388241800.0, 1e-4);
+  // The rock's heat and the fluid's at its specific heat, cpf rho v t, the
+  // heat the heat equation stores (not the enthalpies of 1e5 and 2e5 J/kg).
+  EXPECT_NEAR(mcv.ehir0, 1558945800.0, 1e-4);
   EXPECT_NEAR(mcv.sir0, 293.784, 1e-11);
   EXPECT_EQ(mcv.fir, mcv.fir0);
   EXPECT_EQ(mcv.ehir, mcv.ehir0);
