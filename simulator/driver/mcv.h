@@ -24,6 +24,10 @@ struct Mcv {
   Array1<real8> dt;
   Array1<real8> dc;
   Array1<real8> dfrac;  // allocated with the state; no stage gives it a value
+  // Density, enthalpy and pressure at the start of the step being closed: the
+  // end-of-step update books the boundary and well flows with the values the
+  // equations used (nxyz, allocated by the update when first needed).
+  Array1<real8> denn, ehn, pn;
   // Fluid mass flow rate across the +x, +y, +z face, positive toward +, kg/s.
   Array1<real8> sxx, syy, szz;
   // Interstitial velocity across the +x, +y, +z face, m/s.

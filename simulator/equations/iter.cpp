@@ -123,7 +123,9 @@ void fail_well_bore_limit(Sim& s) {
 // With elimination, the saved flow rows of the specified-value cells (which
 // it leaves out) hold no storage of the temperature and mass-fraction
 // changes; it is added from the latest changes. Without elimination the
-// assembled rows hold it already.
+// assembled rows hold it already. (The heat rows of specified temperatures
+// lack the like term of the mass fraction; the end-of-step update adds it
+// with the final change, since a later heat solve saves them anew.)
 void add_storage_of_changes(Sim& s) {
   auto& mcm = s.mcm;
   const auto& mcb = s.mcb;
@@ -137,7 +139,6 @@ void add_storage_of_changes(Sim& s) {
     const real8 pv = mcp.pv(m);
     if (heat) mcm.rhfsbc(i) -= mcp.dent * pv * mcv.dt(m) / deltim;
     if (solute) mcm.rhfsbc(i) -= mcp.denc * pv * mcv.dc(m) / deltim;
-    if (heat && solute) mcm.rhhsbc(i) -= mcp.cpf * mcp.denc * pv * mcv.t(m) * mcv.dc(m) / deltim;
   }
 }
 

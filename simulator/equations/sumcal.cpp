@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/format/format.h"
 #include "common/grid/grid.h"
@@ -117,6 +118,17 @@ bool rejected(Sim& s) {
 
 }  // namespace
 
+void keep_level_n(Sim& s) {
+  auto& mcv = s.mcv;
+  const int4 n = s.mcg.nxyz;
+  const std::pair<Array1<real8>*, const Array1<real8>*> kept[] = {
+      {&mcv.denn, &mcv.den}, {&mcv.ehn, &mcv.eh}, {&mcv.pn, &mcv.p}};
+  for (auto [to, from] : kept) {
+    if (!to->allocated() || to->extent() != n) to->allocate(n);
+    for (int4 m = 1; m <= n; ++m) (*to)(m) = (*from)(m);
+  }
+}
+
 void sumcal(Sim& s) {
   s.mg2.hdprnt.fill(0);
   largest_changes(s);
@@ -124,6 +136,7 @@ void sumcal(Sim& s) {
   s.mcv.time += s.mcv.deltim;
   // The conduction profiles outside the region advance over the accepted step only.
   aplbce_accept(s);
+  keep_level_n(s);
   real8 denmax = 0;
   if (!sumcal_update(s, denmax)) return;
   if (!sumcal_boundary_flows(s)) return;

@@ -10,6 +10,11 @@ namespace vorax {
 
 struct Sim;
 
+// The density, enthalpy and pressure of level n (mcv.denn, ehn, pn), which the
+// equations of the step used, kept before the update replaces them: the
+// bookings of the boundary and well flows read them.
+void keep_level_n(Sim& s);
+
 // New pressures, temperatures and mass fractions of the active cells with
 // their pore volumes, matrix heat capacities, densities, viscosities and
 // enthalpies. denmax becomes the largest density of an active cell (0 when

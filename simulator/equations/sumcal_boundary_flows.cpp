@@ -135,6 +135,24 @@ void wells(Sim& s, const Weights& w) {
   }
 }
 
+// With elimination a specified-temperature cell's heat row, which is left
+// out of it, is saved without the heat that its fluid's change of density
+// with the mass fraction stores at the cell's temperature; the row is
+// completed here with the final change, since a later heat solve would save
+// it anew, at level n (the cells are updated).
+void add_solute_storage_to_heat_rows(Sim& s) {
+  const auto& mcb = s.mcb;
+  const auto& mcp = s.mcp;
+  const auto& mcv = s.mcv;
+  for (int4 i = 1; i <= mcb.nsbc; ++i) {
+    const int4 m = mcb.msbc(i);
+    if (bc_digit(mcb.ibc(m), kHeatDigit) != kSpecified) continue;
+    const real8 pv = mcp.pv(m) - mcp.pmcv(m) * mcv.dp(m);
+    const real8 t = mcv.t(m) - mcv.dt(m);
+    s.mcm.rhhsbc(i) -= mcp.cpf * mcp.denc * pv * t * mcv.dc(m) / mcv.deltim;
+  }
+}
+
 // Specified-value cells hold their values with the flows they need: the
 // full new-level rates, not weighted.
 bool specified_value(Sim& s, const Weights& w) {
@@ -144,6 +162,7 @@ bool specified_value(Sim& s, const Weights& w) {
   const bool heat = s.mcc.heat;
   const bool solute = s.mcc.solute;
   if (mcb.nsbc < 1) return true;
+  if (heat && solute && s.mcc.gausel) add_solute_storage_to_heat_rows(s);
   if (heat) sbcflo(s, 2, mcv.dt, mcb.qhsbc, s.mcm.rhhsbc, s.mcm.vahsbc);
   if (solute) sbcflo(s, 3, mcv.dc, mcb.qssbc, s.mcm.rhssbc, s.mcm.vassbc);
   for (int4 l = 1; l <= mcb.nsbc; ++l) {
@@ -169,11 +188,12 @@ bool specified_value(Sim& s, const Weights& w) {
       mcb.sfvsb(l) = over(q, mcv.den(m));
       if (heat && !heat_given) {
         if (q <= 0) {
-          // Outflow carries the cell's enthalpy weighted over the step.
-          mcb.qhsbc(l) = q * (mcv.eh(m) - mcp.cpf * w.om * mcv.dt(m));
+          // Outflow carries the cell's enthalpy of level n and the weighted
+          // share of the temperature change that the heat equation gives it.
+          mcb.qhsbc(l) = q * (mcv.ehn(m) + mcp.cpf * w.th * mcv.dt(m));
           mcv.stothp -= mcb.qhsbc(l);
         } else {
-          mcb.qhsbc(l) = inflow_enthalpy(s, mcb.tsbc(l), mcv.p(m), failed) * q;
+          mcb.qhsbc(l) = inflow_enthalpy(s, mcb.tsbc(l), mcv.pn(m), failed) * q;
           mcv.stothi += mcb.qhsbc(l);
         }
         mcb.shsb(l) = mcb.qhsbc(l);
@@ -244,15 +264,17 @@ bool specified_flux(Sim& s, const Weights& w) {
     real8 a = 0;
     real8 sol = 0;
     if (qv <= 0) {
-      q = e * qv * mcv.den(m);
-      if (heat) a = q * mcv.eh(m);
+      // The fluid leaves at the density and with the enthalpy of level n and
+      // the change of temperature and mass fraction of the step.
+      q = e * qv * mcv.denn(m);
+      if (heat) a = q * (mcv.ehn(m) + s.mcp.cpf * mcv.dt(m));
       if (solute) sol = q * mcv.c(m);
       mcv.stotfp -= w.th * q;
       mcv.stothp -= w.th * a;
       mcv.stotsp -= w.th * sol;
     } else {
       q = e * qv * mcb.denfbc(i);
-      if (heat) a = q * inflow_enthalpy(s, mcb.tflx(i), mcv.p(m), failed);
+      if (heat) a = q * inflow_enthalpy(s, mcb.tflx(i), mcv.pn(m), failed);
       if (solute) sol = q * mcb.cflx(i);
       mcv.stotfi += w.th * q;
       mcv.stothi += w.th * a;
@@ -300,11 +322,57 @@ int4 leakage_cell(const Sim& s, int4 i) {
   return m;
 }
 
+// What an outflow of fluid at rate q (kg/s) from cell m takes with it in the
+// equations of the step: the enthalpy of level n with the temperature change
+// of the step, and the new mass fraction.
+struct Moved {
+  real8 fluid = 0, heat = 0, solute = 0;
+};
+
+Moved outflow(const Sim& s, int4 m, real8 q) {
+  const auto& mcv = s.mcv;
+  return {q, q * (mcv.ehn(m) + s.mcp.cpf * mcv.dt(m)), q * mcv.c(m)};
+}
+
+// The step-rate arrays of a type (mass, volume, heat, solute; the heat and
+// solute ones allocated only in runs that simulate them) and its type totals.
+struct TypeRates {
+  Array1<real8> *fluid, *volume, *heat, *solute;
+};
+struct TypeTotals {
+  real8 &fluid, &heat, &solute;
+};
+
+// Entry i's step rates, the inflow and outflow shares and the type totals
+// from what the equations moved through it at the new level.
+void book(Sim& s, const Weights& w, const Moved& moved, real8 volume, int4 i, TypeRates rates, TypeTotals totals) {
+  auto& mcv = s.mcv;
+  const bool heat = s.mcc.heat;
+  const bool solute = s.mcc.solute;
+  const bool in = moved.fluid > 0;
+  const real8 share = in ? w.th : -w.th;
+  (in ? mcv.stotfi : mcv.stotfp) += share * moved.fluid;
+  totals.fluid += w.th * moved.fluid;
+  weigh((*rates.fluid)(i), w, moved.fluid);
+  weigh((*rates.volume)(i), w, volume);
+  if (heat) {
+    (in ? mcv.stothi : mcv.stothp) += share * moved.heat;
+    totals.heat += w.th * moved.heat;
+    weigh((*rates.heat)(i), w, moved.heat);
+  }
+  if (solute) {
+    (in ? mcv.stotsi : mcv.stotsp) += share * moved.solute;
+    totals.solute += w.th * moved.solute;
+    weigh((*rates.solute)(i), w, moved.solute);
+  }
+}
+
 bool leakage(Sim& s, const Weights& w) {
   auto& mcb = s.mcb;
   auto& mcv = s.mcv;
   const bool heat = s.mcc.heat;
   const bool solute = s.mcc.solute;
+  const real8 gz = s.mcp.gz;
   if (mcb.nlbc < 1) return true;
   bool failed = false;
   for (int4 i = 1; i <= mcb.nlbc; ++i) {
@@ -316,39 +384,45 @@ bool leakage(Sim& s, const Weights& w) {
       if (solute) mcb.qslbc(i) = mcb.sslb(i) = 0;
       continue;
     }
-    real8 qv = mcb.albc(i) - mcb.blbc(i) * mcv.dp(m);
+    const real8 linear = mcb.albc(i) - mcb.blbc(i) * mcv.dp(m);
+    const bool river = i >= mcb.lnz3;
+    // A river delivers no more than with atmospheric pressure at the bottom of its bed.
+    auto cap = [&](real8 rho) { return mcb.blbc(i) * rho * (mcb.philbc(i) - gz * (mcb.zelbc(i) - mcb.bblbc(i))); };
+
+    // The rate of the equations of the step, capped at the level-n density.
+    const real8 rho = mcv.denn(m);
+    real8 rate = linear;
+    real8 a = mcb.albc(i);
+    bool at_cap = false;
+    if (river) {
+      rate = std::min(rate, cap(rho));
+      a = std::min(a, cap(rho));
+      at_cap = rate == cap(rho);
+    }
+    Moved moved;
+    if (rate <= 0) {
+      moved = outflow(s, m, rate * rho);
+      moved.fluid = (a - mcb.blbc(i) * mcv.dp(m)) * rho;
+    } else {
+      const real8 rb = mcb.denlbc(i);
+      moved.fluid = (at_cap ? a : a - mcb.blbc(i) * mcv.dp(m)) * rb;
+      if (heat) moved.heat = inflow_enthalpy(s, mcb.tlbc(i), mcv.pn(m), failed) * rate * rb;
+      moved.solute = mcb.clbc(i) * rate * rb;
+    }
+
+    // The rate at the new level, the next step's level-n share.
+    real8 qv = linear;
     if (qv < 0) {
       mcb.qflbc(i) = qv * mcv.den(m);
       if (heat) mcb.qhlbc(i) = mcb.qflbc(i) * mcv.eh(m);
       if (solute) mcb.qslbc(i) = mcb.qflbc(i) * mcv.c(m);
-      mcv.stotfp -= w.th * mcb.qflbc(i);
-      if (heat) mcv.stothp -= w.th * mcb.qhlbc(i);
-      if (solute) mcv.stotsp -= w.th * mcb.qslbc(i);
     } else {
-      if (i >= mcb.lnz3) {
-        // A river delivers no more than with atmospheric pressure at the bottom of its bed.
-        const real8 most =
-            mcb.blbc(i) * (mcb.philbc(i) - (mcb.zelbc(i) - mcb.bblbc(i)) * s.mcp.gz) * mcv.den(m);
-        qv = std::min(qv, most);
-      }
+      if (river) qv = std::min(qv, cap(mcv.den(m)));
       mcb.qflbc(i) = qv * mcb.denlbc(i);
       if (heat) mcb.qhlbc(i) = inflow_enthalpy(s, mcb.tlbc(i), mcv.p(m), failed) * mcb.qflbc(i);
       if (solute) mcb.qslbc(i) = mcb.qflbc(i) * mcb.clbc(i);
-      mcv.stotfi += w.th * mcb.qflbc(i);
-      if (heat) mcv.stothi += w.th * mcb.qhlbc(i);
-      if (solute) mcv.stotsi += w.th * mcb.qslbc(i);
     }
-    mcv.stflbc += w.th * mcb.qflbc(i);
-    weigh(mcb.sflb(i), w, mcb.qflbc(i));
-    weigh(mcb.sfvlb(i), w, qv);
-    if (heat) {
-      mcv.sthlbc += w.th * mcb.qhlbc(i);
-      weigh(mcb.shlb(i), w, mcb.qhlbc(i));
-    }
-    if (solute) {
-      mcv.stslbc += w.th * mcb.qslbc(i);
-      weigh(mcb.sslb(i), w, mcb.qslbc(i));
-    }
+    book(s, w, moved, rate, i, {&mcb.sflb, &mcb.sfvlb, &mcb.shlb, &mcb.sslb}, {mcv.stflbc, mcv.sthlbc, mcv.stslbc});
   }
   if (failed) {
     fail_enthalpy(s, "Associated heat flux: River leakage b.c.");
@@ -381,22 +455,10 @@ void evapotranspiration(Sim& s, const Weights& w) {
     // Never an inflow, never beyond the largest rate.
     const real8 qv = std::min(0.0, std::max(mcb.a1etbc(l) + mcb.a2etbc(l) * mcv.dp(m), mcb.qetbc(l)));
     mcb.qfetbc(l) = qv * mcv.den(m);
-    mcv.stotfp -= w.th * mcb.qfetbc(l);
-    mcv.stfetb += w.th * mcb.qfetbc(l);
-    weigh(mcb.sfetb(l), w, mcb.qfetbc(l));
-    weigh(mcb.sfvetb(l), w, qv);
-    if (heat) {
-      mcb.qhetbc(l) = mcb.qfetbc(l) * mcv.eh(m);
-      mcv.stothp -= w.th * mcb.qhetbc(l);
-      mcv.sthetb += w.th * mcb.qhetbc(l);
-      weigh(mcb.shetb(l), w, mcb.qhetbc(l));
-    }
-    if (solute) {
-      mcb.qsetbc(l) = mcb.qfetbc(l) * mcv.c(m);
-      mcv.stotsp -= w.th * mcb.qsetbc(l);
-      mcv.stsetb += w.th * mcb.qsetbc(l);
-      weigh(mcb.ssetb(l), w, mcb.qsetbc(l));
-    }
+    if (heat) mcb.qhetbc(l) = mcb.qfetbc(l) * mcv.eh(m);
+    if (solute) mcb.qsetbc(l) = mcb.qfetbc(l) * mcv.c(m);
+    book(s, w, outflow(s, m, qv * mcv.denn(m)), qv, l, {&mcb.sfetb, &mcb.sfvetb, &mcb.shetb, &mcb.ssetb},
+         {mcv.stfetb, mcv.sthetb, mcv.stsetb});
   }
   for (int4 l = 1; l <= mcb.netbc; ++l) {
     mcb.ccfetb(l) += w.dt * mcb.sfetb(l);
@@ -424,32 +486,22 @@ bool aquifer_influence(Sim& s, const Weights& w) {
     }
     const real8 qv = mcb.aaif(l) + mcb.baif(l) * mcv.dp(m);
     mcb.wcaif(l) += w.dt * qv;
+    Moved moved;
     if (qv <= 0) {
+      moved = outflow(s, m, qv * mcv.denn(m));
       mcb.qfaif(l) = qv * mcv.den(m);
       if (heat) mcb.qhaif(l) = mcb.qfaif(l) * mcv.eh(m);
       if (solute) mcb.qsaif(l) = mcb.qfaif(l) * mcv.c(m);
-      mcv.stotfp -= w.th * mcb.qfaif(l);
-      if (heat) mcv.stothp -= w.th * mcb.qhaif(l);
-      if (solute) mcv.stotsp -= w.th * mcb.qsaif(l);
     } else {
-      mcb.qfaif(l) = qv * mcb.denoar(l);
-      if (heat) mcb.qhaif(l) = inflow_enthalpy(s, mcb.taif(l), mcv.p(m), failed) * mcb.qfaif(l);
-      if (solute) mcb.qsaif(l) = mcb.qfaif(l) * mcb.caif(l);
-      mcv.stotfi += w.th * mcb.qfaif(l);
-      if (heat) mcv.stothi += w.th * mcb.qhaif(l);
-      if (solute) mcv.stotsi += w.th * mcb.qsaif(l);
+      const real8 ro = mcb.denoar(l);
+      moved.fluid = mcb.qfaif(l) = qv * ro;
+      if (heat) {
+        moved.heat = inflow_enthalpy(s, mcb.taif(l), mcv.pn(m), failed) * moved.fluid;
+        mcb.qhaif(l) = inflow_enthalpy(s, mcb.taif(l), mcv.p(m), failed) * mcb.qfaif(l);
+      }
+      if (solute) moved.solute = mcb.qsaif(l) = mcb.qfaif(l) * mcb.caif(l);
     }
-    mcv.stfaif += w.th * mcb.qfaif(l);
-    weigh(mcb.sfaif(l), w, mcb.qfaif(l));
-    weigh(mcb.sfvaif(l), w, qv);
-    if (heat) {
-      mcv.sthaif += w.th * mcb.qhaif(l);
-      weigh(mcb.shaif(l), w, mcb.qhaif(l));
-    }
-    if (solute) {
-      mcv.stsaif += w.th * mcb.qsaif(l);
-      weigh(mcb.ssaif(l), w, mcb.qsaif(l));
-    }
+    book(s, w, moved, qv, l, {&mcb.sfaif, &mcb.sfvaif, &mcb.shaif, &mcb.ssaif}, {mcv.stfaif, mcv.sthaif, mcv.stsaif});
   }
   if (failed) {
     fail_enthalpy(s, "Associated heat flux: Aquifer influence function b.c.");

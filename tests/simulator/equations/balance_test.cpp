@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "simulator/driver/unit.h"
 #include "simulator/equations/equations.h"
@@ -113,6 +114,100 @@ TEST(Balance, FluidAndSoluteCloseWithTheSolvedEquations) {
     }
     // The type totals add up to the region's net inflow.
     EXPECT_NEAR(v.tcfsbc + v.tcffbc + v.tcflbc, v.totfi - v.totfp, 1e-12 * v.totfi);
+  }
+}
+
+// The box of the flow test with heat, a compressible fluid and every type of
+// boundary on a cell of its own, each moving heat: fluid at 40 deg C flows in
+// through a flux (node 1) and at 30 deg C from a leakage (node 12); a flux
+// takes fluid out and conducts 50 W in (node 3); an aquifer at 25 deg C
+// (node 7), a conduction profile at 5 deg C below (node 4), a temperature
+// held at 35 deg C (node 8), evapotranspiration at its largest rate (node 9)
+// and the specified pressure (node 6, temperature free). The enthalpies of
+// the tables differ from cpf t and grow with the pressure, and the
+// temperatures change: a flow booked with the enthalpy or the density of
+// another level, or a region heat other than the one the heat equation
+// stores, leaves a residual far above the rounding.
+struct HeatBox {
+  real8 theta = 1;
+};
+
+std::unique_ptr<test::TestSim> heating_box(const HeatBox& box) {
+  auto t = test::make_assembly_sim({.g = {}, .heat = true, .solute = false});
+  Sim& s = t->s;
+  auto& mcp = s.mcp;
+  auto& v = s.mcv;
+  auto& b = s.mcb;
+  mcp.fdtmth = box.theta;
+  mcp.denp = 4.4e-7;
+  mcp.pmcv.fill(0);
+  for (int4 m = 1; m <= s.mcg.nxyz; ++m) {
+    v.t(m) = 20;
+    v.den(m) = mcp.den0 + mcp.denp * (v.p(m) - mcp.p0);
+    bool flag = false;
+    v.eh(m) = ehoftp(s, v.t(m), v.p(m), flag);
+  }
+  test::set_specified_cells(s, {{6, 100000000}, {8, 100000}});
+  allocate_specified_amounts(s);
+  b.tsbc(1) = 20;
+  b.tsbc(2) = 35;
+  test::set_conductances(s, 2e-7, 3e-7, 5e-7, 2, 0);
+  test::set_flux_cells(s, {1, 3});
+  s.mg2.qfbcv(1) = 1e-5;
+  b.denfbc(1) = 1010;
+  b.tflx(1) = 40;
+  s.mg2.qfbcv(2) = -2e-6;
+  b.qhfbc(2) = 50;
+  test::set_leakage_cells(s, {12});
+  b.klbc(1) = 1e-12;
+  b.vislbc(1) = 0.001;
+  b.denlbc(1) = v.den(12);
+  b.zelbc(1) = s.mcn.z(2);
+  b.philbc(1) = (v.p(12) + 2e5) / b.denlbc(1) + mcp.gz * s.mcn.z(2);
+  b.tlbc(1) = 30;
+  test::set_aquifer_cells(s, {7});
+  b.iaif = 1;
+  b.vaifc(1) = 1e-4;
+  b.denoar(1) = 1000;
+  b.taif(1) = 25;
+  test::set_heat_conduction_cells(s, {4}, {0, 1, 5});
+  b.karhc(1) = 2;
+  b.dthhc(1) = 1e-6;
+  for (int4 j = 1; j <= b.nhcn; ++j) b.thcbc(j) = 5;
+  test::set_et_cells(s, {9});
+  for (int4 l = 1; l <= s.mcg.nxy; ++l) b.mfsbc(l) = l + s.mcg.nxy;
+  b.zlsetb(1) = -100;  // the water table far above the land surface: the largest rate
+  b.betbc(1) = 1;
+  b.qetbc(1) = -1e-7;
+  // The codes of the cells' faces: fluid flux, leakage, aquifer influence
+  // and evapotranspiration in the flow digits, conduction in the heat ones.
+  for (const auto& [m, code] : {std::pair{1, 200000000}, {3, 200000000}, {12, 3000000}, {7, 4000000},
+                                {9, 7000000}, {4, 4000}})
+    b.ibc(m) = code;
+  set_initial_amounts(s);
+  v.ehir = 0;
+  for (int4 m = 1; m <= s.mcg.nxyz; ++m)
+    v.ehir += cell_heat(mcp, mcp.pmhv(m), v.den(m) * mcp.pv(m), v.t(m));
+  v.ehir0 = v.ehir;
+  return t;
+}
+
+TEST(Balance, HeatClosesWithTheSolvedEquationsAtEveryBoundaryType) {
+  for (const HeatBox box : {HeatBox{1}, HeatBox{0.5}}) {
+    auto t = heating_box(box);
+    Sim& s = t->s;
+    const auto& v = s.mcv;
+    for (int step = 1; step <= 3; ++step) {
+      one_step(s);
+      const std::string what = "theta " + std::to_string(box.theta) + " step " + std::to_string(step);
+      for (const real8 total : {v.sthsbc, v.sthfbc, v.sthlbc, v.sthetb, v.sthaif, v.sthhcb})
+        EXPECT_NE(total, 0) << what;
+      // To the rounding of the region's amounts.
+      EXPECT_LT(std::abs(v.shres), 1e-14 * v.ehir) << what << ": " << v.shres << " of " << v.stothi;
+      EXPECT_LT(std::abs(v.thres), 1e-14 * v.ehir) << what << ": " << v.thres;
+      EXPECT_LT(std::abs(v.sfres), 1e-14 * v.fir) << what << ": " << v.sfres;
+      EXPECT_LT(std::abs(v.tfres), 1e-14 * v.fir) << what << ": " << v.tfres;
+    }
   }
 }
 
@@ -312,6 +407,7 @@ TEST(Balance, ARiverEntryOfADryCellBooksNothingUnderAFreeSurface) {
     b.mfsbc(3) = r.surface;
     s.mcv.frac(9) = r.listed_frac;
     s.mcv.frac(3) = r.booked ? 1.0 : 0.5;
+    keep_level_n(s);
     ASSERT_TRUE(sumcal_boundary_flows(s));
     const real8 rate = r.booked ? 5e-7 * 1000 : 0;  // kg/s at theta 1
     EXPECT_DOUBLE_EQ(b.qflbc(1), rate) << r.what;
@@ -341,9 +437,12 @@ TEST(Balance, EvapotranspirationIsCutToNoInflowAndTheLargestRate) {
     b.a2etbc(1) = r.a2;
     b.qetbc(1) = -4e-6;
     s.mcv.dp(9) = r.dp;
+    const real8 den_n = s.mcv.den(9);
     sumcal(s);
+    // The new level's rate for the next step; the step's outflow at the
+    // density the equations took.
     EXPECT_DOUBLE_EQ(b.qfetbc(1), r.expected * s.mcv.den(9)) << r.a1;
-    EXPECT_DOUBLE_EQ(s.mcv.stotfp, -r.expected * s.mcv.den(9) * 100) << r.a1;
+    EXPECT_DOUBLE_EQ(s.mcv.stotfp, -r.expected * den_n * 100) << r.a1;
     EXPECT_DOUBLE_EQ(b.ccfvetb(1), r.expected * 100) << r.a1;
   }
 }
@@ -403,6 +502,7 @@ TEST(Balance, SpecifiedPressureFlowsAreBookedInFull) {
   s.mcv.c(5) = 0.02;
   s.mcv.dt(5) = 2;
   s.mcv.dc(5) = 0.004;
+  const real8 eh_n = s.mcv.eh(5);
   sumcal(s);
   const auto& v = s.mcv;
   bool flag = false;
@@ -411,7 +511,9 @@ TEST(Balance, SpecifiedPressureFlowsAreBookedInFull) {
   EXPECT_DOUBLE_EQ(v.stotfp, 3 * 100);
   EXPECT_DOUBLE_EQ(v.stfsbc, -1 * 100.0);
   EXPECT_DOUBLE_EQ(s.mcb.qhsbc(1), 2 * h_in);
-  EXPECT_DOUBLE_EQ(s.mcb.qhsbc(2), -3 * (v.eh(5) - 4180 * 0.5 * 2));
+  // Out with the enthalpy of level n and the heat equation's share of the
+  // temperature change.
+  EXPECT_DOUBLE_EQ(s.mcb.qhsbc(2), -3 * (eh_n + 4180 * 0.5 * 2));
   EXPECT_DOUBLE_EQ(s.mcb.qssbc(2), -3 * (v.c(5) - 0.5 * 0.004));
   EXPECT_DOUBLE_EQ(v.stotsi, 2 * 0.05 * 100);
   EXPECT_DOUBLE_EQ(s.mcb.ccfvsb(2), -3 / v.den(5) * 100);
