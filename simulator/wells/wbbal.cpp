@@ -52,6 +52,59 @@ void count_held_rate_in_full(Sim& s, int4 i) {
   }
 }
 
+// The fluid, heat and solute that the equations of the step moved through a
+// well's completion layers, at the final pressure changes.
+struct LayerFlows {
+  Array1<real8> fluid, heat, solute;
+};
+
+// A Cartesian layer at its final rate: produced fluid at the cell's level-n
+// density and enthalpy with the changes of the step, injected fluid as the
+// bore held it when the well model ran. A well that took no part in the
+// equations moved nothing.
+void cartesian_layer_flows(Sim& s, int4 i, LayerFlows& f) {
+  const auto& mcw = s.mcw;
+  const auto& mcv = s.mcv;
+  const auto& mcg = s.mcg;
+  const real8 cpf = s.mcp.cpf;
+  const bool took_part = std::abs(mcw.qwm(i)) > 0;
+  for (int4 k = mcw.lcbw(i); k <= mcw.lctw(i); ++k) {
+    const int4 l = (i - 1) * mcg.nz + k;
+    const int4 m = mcg.cellno(mcw.iw(i), mcw.jw(i), k);
+    const real8 q = took_part ? mcw.qwlyr(l) : 0;
+    if (q <= 0) {
+      f.fluid(k) = mcv.denn(m) * q;
+      f.heat(k) = (mcv.ehn(m) + cpf * mcv.dt(m)) * f.fluid(k);
+      f.solute(k) = mcv.c(m) * f.fluid(k);
+    } else {
+      f.fluid(k) = mcw.denwk(l) * q;
+      f.heat(k) = mcw.ehwk(l) * f.fluid(k);
+      f.solute(k) = mcw.cwk(l) * f.fluid(k);
+    }
+  }
+}
+
+// The axis well's layers: the mass flows of the last flow solve, which hold
+// the well's rate; a layer that takes formation fluid takes the cell's
+// level-n enthalpy and mass fraction with the changes of the step, a layer
+// that takes bore fluid the heat and solute the iteration gave it.
+void axis_layer_flows(Sim& s, int4 i, LayerFlows& f) {
+  const auto& mcw = s.mcw;
+  const auto& mcv = s.mcv;
+  const auto& mcg = s.mcg;
+  for (int4 k = mcw.lcbw(i); k <= mcw.lctw(i); ++k) {
+    const int4 l = (i - 1) * mcg.nz + k;
+    const int4 m = mcg.cellno(mcw.iw(i), mcw.jw(i), k);
+    f.fluid(k) = mcw.qflyr(l);
+    f.heat(k) = mcw.qhlyr(l);
+    f.solute(k) = mcw.qslyr(l);
+    if (f.fluid(k) <= 0) {
+      f.heat(k) = (mcv.ehn(m) + s.mcp.cpf * mcv.dt(m)) * f.fluid(k);
+      f.solute(k) = mcv.c(m) * f.fluid(k);
+    }
+  }
+}
+
 }  // namespace
 
 void wbbal(Sim& s) {
@@ -61,6 +114,8 @@ void wbbal(Sim& s) {
   const auto& mcg = s.mcg;
   const bool heat = mcc.heat;
   const bool solute = mcc.solute;
+  LayerFlows moved;
+  for (Array1<real8>* a : {&moved.fluid, &moved.heat, &moved.solute}) a->allocate(mcg.nz);
   for (int4 i = 1; i <= mcw.nwel; ++i) {
     const int4 code = mcw.wqmeth(i);
     if (code == 0) continue;
@@ -83,9 +138,11 @@ void wbbal(Sim& s) {
         mcw.pwk(l) += mcw.dpwkt(i);
       }
       mcw.pwkt(i) = mcw.pwk(base + kt);
+      cartesian_layer_flows(s, i, moved);
     } else {
       for (int4 k = kb; k <= kt; ++k) mcw.pwk(base + k) = mcv.p(cell(k));
       mcw.pwkt(i) = mcv.p(cell(kt));
+      axis_layer_flows(s, i, moved);
     }
     // The bore is walked with the flows the layers take at the end of the
     // step: a rate that follows the pressures (a datum or well-head pressure,
@@ -133,11 +190,21 @@ void wbbal(Sim& s) {
       flag_execution_error(mcc, kFlagPoorProfile);
     }
 
+    // The walk gave the bore its profile at the end of the step; the layers
+    // are booked with what the equations moved through them.
     real8 qf = 0, qh = 0, qs = 0;
     for (int4 k = kb; k <= kt; ++k) {
-      qf += mcw.qflyr(base + k);
-      qh += mcw.qhlyr(base + k);
-      qs += mcw.qslyr(base + k);
+      const int4 l = base + k;
+      mcw.qflyr(l) = moved.fluid(k);
+      qf += mcw.qflyr(l);
+      if (heat) {
+        mcw.qhlyr(l) = moved.heat(k);
+        qh += mcw.qhlyr(l);
+      }
+      if (solute) {
+        mcw.qslyr(l) = moved.solute(k);
+        qs += mcw.qslyr(l);
+      }
     }
     mcw.qwm(i) = qf;
     if (held) count_held_rate_in_full(s, i);

@@ -9,6 +9,7 @@
 
 #include "simulator/driver/sim.h"
 #include "simulator/equations/fluid_properties.h"
+#include "simulator/equations/sumcal.h"
 #include "simulator/wells/wells.h"
 #include "tests/simulator/wells/well_fixture.h"
 
@@ -18,6 +19,13 @@ namespace {
 using test::layer;
 
 int4 cell(const Sim& s, int4 k) { return s.mcg.cellno(2, 2, k); }
+
+// The well balances of a step whose cells are still at level n, as the
+// end-of-step update keeps them for its bookings.
+void balance(Sim& s) {
+  keep_level_n(s);
+  wbbal(s);
+}
 
 // The well of the middle column in all three layers, flowing from the last
 // well-model pass: layer flows q with weights -1e-9 m^3/(Pa s), bore at the
@@ -56,7 +64,7 @@ TEST(Wbbal, LayerFlowsFollowTheFinalPressureChanges) {
     s.mcv.dp(cell(s, k)) = dp[k - 1];
     p[k - 1] = w.pwk(layer(s, 1, k));
   }
-  wbbal(s);
+  balance(s);
   ASSERT_FALSE(s.mcc.errexe);
   real8 mass = 0;
   for (int4 k = 1; k <= 3; ++k) {
@@ -77,7 +85,7 @@ TEST(Wbbal, UnmovedDatumKeepsTheFlowsButForTheCells) {
   auto t = make(10, q);
   Sim& s = t->s;
   s.mcv.dp(cell(s, 2)) = -1000;
-  wbbal(s);
+  balance(s);
   EXPECT_DOUBLE_EQ(s.mcw.qwlyr(layer(s, 1, 1)), -1e-4);
   EXPECT_DOUBLE_EQ(s.mcw.qwlyr(layer(s, 1, 2)), -2e-4 + 1e-6);
   EXPECT_DOUBLE_EQ(s.mcw.qwlyr(layer(s, 1, 3)), -3e-4);
@@ -89,7 +97,7 @@ TEST(Wbbal, DownBoreFlowOfAProducerEndsTheRun) {
   const real8 q[3] = {2e-4, 0, -6e-4};
   auto t = make(10, q);
   Sim& s = t->s;
-  wbbal(s);
+  balance(s);
   EXPECT_TRUE(s.mcc.errexe);
   EXPECT_TRUE(s.mcc.ierr(142));
   const real8 rho = s.mcw.denwk(layer(s, 1, 1));
@@ -114,7 +122,7 @@ TEST(Wbbal, InjectionRateThatFellOverTheStepLeavesNoResidual) {
   auto t = make(20, q);
   Sim& s = t->s;
   for (int4 k = 1; k <= 3; ++k) s.mcv.dp(cell(s, k)) = 1e5;
-  wbbal(s);
+  balance(s);
   EXPECT_FALSE(s.mcc.errexe);
   EXPECT_FALSE(s.mcc.ierr(142));
   EXPECT_EQ(test::owel(s), "");
@@ -139,10 +147,19 @@ TEST(Wbbal, InjectionCarriesTheDatumFluidDown) {
   for (int4 k = 1; k <= 3; ++k) w.pwk(layer(s, 1, k)) = s.mcv.p(cell(s, k));
   w.twkt(1) = 40;
   w.cwkt(1) = 0.02;
-  wbbal(s);
-  ASSERT_FALSE(s.mcc.errexe) << test::clog(s);
+  // The bore as the well model left it at the start of the step: the datum
+  // fluid in every layer, with which the equations injected.
   bool flag = false;
-  const real8 h = ehoftp(s, 40.0, w.pwkt(1), flag);
+  const real8 h = ehoftp(s, 40.0, w.pwk(layer(s, 1, 3)), flag);
+  for (int4 k = 1; k <= 3; ++k) {
+    const int4 l = layer(s, 1, k);
+    w.ehwk(l) = h;
+    w.cwk(l) = 0.02;
+    w.twk(l) = tofep(s, h, w.pwk(l), flag);
+    w.denwk(l) = fluid_density(s.mcp, w.pwk(l), w.twk(l), 0.02);
+  }
+  balance(s);
+  ASSERT_FALSE(s.mcc.errexe) << test::clog(s);
   EXPECT_DOUBLE_EQ(w.ehwkt(1), h);
   real8 heat = 0, solute = 0;
   for (int4 k = 1; k <= 3; ++k) {
@@ -161,6 +178,67 @@ TEST(Wbbal, InjectionCarriesTheDatumFluidDown) {
   EXPECT_EQ(test::owel(s), "");
 }
 
+// The layers are booked with what the equations of the step moved through
+// them, though the cells have since taken their new densities and
+// enthalpies: a Cartesian layer that produces at its cell's level-n density
+// and enthalpy with the temperature change, one that injects with the bore's
+// fluid as the well model left it; the axis well of an r-z grid with the mass
+// flows of its last flow solve, a producing layer's heat from its cell's
+// level-n enthalpy, a layer that takes bore fluid with the heat the
+// iteration gave it.
+TEST(Wbbal, LayersAreBookedWithWhatTheEquationsMoved) {
+  struct Row {
+    const char* what;
+    bool axis;
+    real8 q[3];
+  };
+  for (const Row& r : {Row{"Cartesian production", false, {-1e-4, -2e-4, -3e-4}},
+                       Row{"Cartesian injection", false, {1e-4, 2e-4, 3e-4}},
+                       Row{"axis, producing below", true, {-3e-4, 1e-4, 1e-4}}}) {
+    SCOPED_TRACE(r.what);
+    test::WellSetup setup;
+    setup.heat = true;
+    auto t = make(10, r.q, setup);
+    Sim& s = t->s;
+    auto& w = s.mcw;
+    auto& v = s.mcv;
+    s.mcc.cylind = r.axis;
+    real8 moved[3][2];  // fluid and heat the equations moved, by layer
+    for (int4 k = 1; k <= 3; ++k) {
+      const int4 l = layer(s, 1, k);
+      w.ehwk(l) = 1.7e5;  // the bore's fluid
+      w.qhlyr(l) = 1.6e5 * w.qflyr(l);
+    }
+    keep_level_n(s);
+    for (int4 k = 1; k <= 3; ++k) {
+      const int4 l = layer(s, 1, k);
+      const int4 m = cell(s, k);
+      v.dt(m) = 2;
+      const real8 q = r.q[k - 1];
+      const real8 fluid = r.axis ? w.qflyr(l) : (q <= 0 ? v.den(m) : w.denwk(l)) * q;
+      const real8 taken_from_cell = r.axis ? fluid <= 0 : q <= 0;
+      moved[k - 1][0] = fluid;
+      moved[k - 1][1] = taken_from_cell ? (v.eh(m) + s.mcp.cpf * 2) * fluid : r.axis ? w.qhlyr(l) : 1.7e5 * fluid;
+      // The cell at the end of the step.
+      v.den(m) += 5;
+      v.eh(m) += 1e4;
+      v.t(m) += 2;
+    }
+    wbbal(s);
+    ASSERT_FALSE(s.mcc.errexe) << test::clog(s);
+    real8 fluid = 0, heat = 0;
+    for (int4 k = 1; k <= 3; ++k) {
+      const int4 l = layer(s, 1, k);
+      EXPECT_DOUBLE_EQ(w.qflyr(l), moved[k - 1][0]) << k;
+      EXPECT_DOUBLE_EQ(w.qhlyr(l), moved[k - 1][1]) << k;
+      fluid += moved[k - 1][0];
+      heat += moved[k - 1][1];
+    }
+    EXPECT_DOUBLE_EQ(w.qwm(1), fluid);
+    EXPECT_DOUBLE_EQ(w.qhw(1), heat);
+  }
+}
+
 // A riser well without flow gets no riser integration: its well-head and
 // datum values stay.
 TEST(Wbbal, RiserWellWithoutFlowIsNotIntegrated) {
@@ -170,7 +248,7 @@ TEST(Wbbal, RiserWellWithoutFlowIsNotIntegrated) {
   test::set_riser(s, 1, 100, 0.1, 0, 0);
   s.mcc.prtwel = true;
   s.mcw.pwsur(1) = 123;
-  wbbal(s);
+  balance(s);
   EXPECT_FALSE(s.mcc.errexe);
   EXPECT_EQ(s.mcw.pwsur(1), 123);
   EXPECT_EQ(test::owel(s).find("Integration of Pressure"), std::string::npos);
@@ -187,7 +265,7 @@ TEST(Wbbal, ProducerRiserGivesTheWellHead) {
   for (int4 k = 1; k <= 3; ++k) s.mcw.pwk(layer(s, 1, k)) = s.mcv.p(cell(s, k));
   test::set_riser(s, 1, 100, 0.1, 0, 0);
   s.mcw.dzmin = 0.01;
-  wbbal(s);
+  balance(s);
   ASSERT_FALSE(s.mcc.errexe);
   const real8 head = s.mcw.pwsur(1);
   s.mcw.p00 = s.mcw.pwkt(1);
@@ -237,7 +315,7 @@ TEST(Wbbal, FailedRiserAfterAnEarlierFaultKeepsItsWellHead) {
   w.pwrend = 777;
   w.twrend = 77;
   s.mcv.itime = 5;
-  wbbal(s);
+  balance(s);
   EXPECT_TRUE(s.mcc.ierr(142));
   EXPECT_TRUE(s.mcc.errexe);
   EXPECT_NE(test::owel(s).find("Minimum DZ Without Reaching Desired Accuracy"), std::string::npos) << test::owel(s);
@@ -251,7 +329,7 @@ TEST(Wbbal, InactiveWellIsLeftAlone) {
   Sim& s = t->s;
   s.mcw.dpwkt(1) = 50;
   const real8 before = s.mcw.pwk(layer(s, 1, 2));
-  wbbal(s);
+  balance(s);
   EXPECT_EQ(s.mcw.pwk(layer(s, 1, 2)), before);
   EXPECT_EQ(s.mcw.qwlyr(layer(s, 1, 2)), -2e-4);
 }
