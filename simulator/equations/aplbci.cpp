@@ -121,12 +121,20 @@ void wells_cylindrical(Sim& s, Rows& rows, int4 ieq) {
         rows.save(m, mcw.vaw, mcw.rhsw, kt);
         rows.identity(m, mcw.pwkt(1) - s.mcv.p(m));
       }
-    } else if (ieq == 2) {
-      rows.add_d(m, mcw.qflyr(k) <= 0 ? s.mcp.cpf * mcw.qflyr(k) : 0);
-      rows.add_heat_s(m, mcw.qhlyr(k), mcw.qslyr(k));
     } else {
-      rows.add_d(m, std::min(mcw.qflyr(k), 0.0));
-      rows.add_s(m, mcw.qslyr(k));
+      // A layer that takes formation fluid takes it with the cell's level-n
+      // enthalpy and mass fraction and the changes the solve gives them; the
+      // layer flows hold the changes of the last iterate as well, which the
+      // diagonal term stands for here.
+      const real8 q = mcw.qflyr(k);
+      const bool production = q <= 0;
+      if (ieq == 2) {
+        rows.add_d(m, production ? s.mcp.cpf * q : 0);
+        rows.add_heat_s(m, production ? s.mcv.eh(m) * q : mcw.qhlyr(k), mcw.qslyr(k));
+      } else {
+        rows.add_d(m, production ? q : 0);
+        rows.add_s(m, production ? s.mcv.c(m) * q : mcw.qslyr(k));
+      }
     }
   }
 }
@@ -382,9 +390,18 @@ bool aquifer_influence(Sim& s, Rows& rows, int4 ieq) {
   return !enthalpy_failed(s, failed, kHeatFluxAquiferInfluence);
 }
 
-void heat_conduction(Sim& s, Rows& rows) {
+void heat_conduction(Sim& s, Rows& rows, int4 ieq) {
   const auto& mcb = s.mcb;
-  for (int4 i = 1; i <= mcb.nhcbc; ++i) rows.add_d(mcb.mhcbc(i), mcb.dqhcdt(i));
+  for (int4 i = 1; i <= mcb.nhcbc; ++i) {
+    const int4 m = mcb.mhcbc(i);
+    if (ieq == 2) {
+      rows.add_d(m, mcb.dqhcdt(i));
+    } else {
+      // The flow equation carries the heat terms through the elimination,
+      // this one too: the conducted heat of the temperature change.
+      rows.add_s(m, s.mcm.cc35(m) * mcb.dqhcdt(i) * s.mcv.dt(m));
+    }
+  }
 }
 
 // A dry cell's equation holds its change at 0 and its neighbours no longer
@@ -424,7 +441,7 @@ void aplbci(Sim& s) {
   if (!leakage(s, rows, ieq)) return;
   evapotranspiration(s, rows, ieq);
   if (!aquifer_influence(s, rows, ieq)) return;
-  if (ieq == 2) heat_conduction(s, rows);
+  if (ieq != 3 && s.mcc.heat) heat_conduction(s, rows, ieq);
   if (s.mcb.fresur && ieq != 2) dry_cells(s, ieq);
 }
 

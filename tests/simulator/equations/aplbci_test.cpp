@@ -168,9 +168,16 @@ TEST(Aplbci, RiverInflowBeyondItsCapGivesTheCap) {
   }
 }
 
-TEST(Aplbci, HeatConductionChangesOnlyTheHeatDiagonal) {
+// The conducted heat of the temperature change is on the heat diagonal; the
+// flow equation, which carries the heat terms through the elimination, gets
+// it at the latest change of temperature.
+TEST(Aplbci, HeatConductionInTheHeatDiagonalAndThroughTheEliminationInTheFlowRow) {
   auto t = make_assembly_sim({.g = {}, .heat = true});
   Sim& s = t->s;
+  s.mcc.gausel = true;
+  s.mcp.dent = -0.2;
+  s.mcp.fdtmth = 0.5;
+  s.mcv.dt(3) = 2;
   s.mcb.nhcbc = 1;
   s.mcb.mhcbc.allocate(1, 3);
   s.mcb.dqhcdt.allocate(1, -3.0);
@@ -180,8 +187,13 @@ TEST(Aplbci, HeatConductionChangesOnlyTheHeatDiagonal) {
     const Row before = row_of(s, 3);
     aplbci(s);
     const Row after = row_of(s, 3);
-    EXPECT_DOUBLE_EQ(after.va[7], before.va[7] + (ieq == 2 ? 3.0 : 0.0));
-    EXPECT_EQ(after.rhs, before.rhs);
+    EXPECT_DOUBLE_EQ(after.va[7], before.va[7] + (ieq == 2 ? 0.5 * 3.0 : 0.0));
+    if (ieq == 1) {
+      ASSERT_NE(s.mcm.cc35(3), 0);
+      EXPECT_DOUBLE_EQ(after.rhs - before.rhs, 0.5 * s.mcm.cc35(3) * -3.0 * 2);
+    } else {
+      EXPECT_EQ(after.rhs, before.rhs);
+    }
     for (int d = 1; d <= 6; ++d) EXPECT_EQ(after.va[d], before.va[d]);
   }
 }
@@ -462,6 +474,54 @@ TEST(Aplbci, CylindricalWellBoreAndDatumRow) {
   EXPECT_EQ(top.va[1], 0);
   EXPECT_EQ(top.va[7], 1);
   EXPECT_DOUBLE_EQ(top.rhs, 250);
+}
+
+// The axis well's layers in the heat and solute equations: a layer that
+// takes formation fluid (flow <= 0) loses its cell's level-n enthalpy and
+// mass fraction with the changes the solve gives them, once; the layer flows
+// of the flow solve, which already hold the changes of the last iterate, do
+// not count them again. A layer that takes bore fluid gets its heat and
+// solute flows as they are.
+TEST(Aplbci, CylindricalWellLayersInTheHeatAndSoluteEquations) {
+  auto t = make_assembly_sim({.g = {3, 1, 2}, .heat = true, .solute = true});
+  Sim& s = t->s;
+  s.mcc.cylind = true;
+  s.mcp.fdtmth = 0.5;
+  test::allocate_wells(s, 1);
+  auto& mcw = s.mcw;
+  auto& v = s.mcv;
+  mcw.wqmeth(1) = 10;
+  const int4 producing = 1;  // layer 1, cell 1
+  const int4 taking = 4;     // layer 2, cell 4
+  v.dt(producing) = 3;
+  v.dc(producing) = 0.01;
+  v.c(producing) = 0.05;
+  mcw.qflyr(1) = -2;
+  mcw.qhlyr(1) = (v.eh(producing) + s.mcp.cpf * v.dt(producing)) * -2;
+  mcw.qslyr(1) = (v.c(producing) + v.dc(producing)) * -2;
+  mcw.qflyr(2) = 0.5;
+  mcw.qhlyr(2) = 1.5e5;
+  mcw.qslyr(2) = 0.02;
+  for (int4 ieq = 2; ieq <= 3; ++ieq) {
+    SCOPED_TRACE(ieq);
+    assemble(s, ieq);
+    const Row p0 = row_of(s, producing);
+    const Row t0 = row_of(s, taking);
+    aplbci(s);
+    const Row p1 = row_of(s, producing);
+    const Row t1 = row_of(s, taking);
+    const real8 cc24 = ieq == 2 ? s.mcm.cc24(producing) : 0;
+    if (ieq == 2) {
+      EXPECT_DOUBLE_EQ(p1.va[7] - p0.va[7], 0.5 * s.mcp.cpf * 2);
+      EXPECT_DOUBLE_EQ(p1.rhs - p0.rhs, 0.5 * (v.eh(producing) * -2 + mcw.qslyr(1) * cc24));
+      EXPECT_DOUBLE_EQ(t1.rhs - t0.rhs, 0.5 * (1.5e5 + 0.02 * s.mcm.cc24(taking)));
+    } else {
+      EXPECT_DOUBLE_EQ(p1.va[7] - p0.va[7], 0.5 * 2);
+      EXPECT_DOUBLE_EQ(p1.rhs - p0.rhs, 0.5 * v.c(producing) * -2);
+      EXPECT_DOUBLE_EQ(t1.rhs - t0.rhs, 0.5 * 0.02);
+    }
+    EXPECT_EQ(t1.va[7], t0.va[7]);
+  }
 }
 
 // A 1-D steady column between two specified pressures: the flows the two
