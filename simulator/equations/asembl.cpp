@@ -161,8 +161,13 @@ void asembl(Sim& s) {
       cell.ibca = mcb.ibc(above);
     }
 
+    // A specified temperature or mass fraction replaces that equation's row
+    // at the cell: the rows that would be combined with it keep their terms.
+    const bool t_given = heat && bc_digit(mcb.ibc(a), 4) == 1;
+    const bool c_given = solute && bc_digit(mcb.ibc(a), 7) == 1;
     if (ieq == 1) {
       mcc.svbc = bc_digit(mcb.ibc(a), 1) == 1;
+      cell.eliminate = !t_given && !c_given;
       calcc(s, cell);
       mcm.cc34(a) = mcm.c34;
       mcm.cc35(a) = mcm.c35;
@@ -200,7 +205,7 @@ void asembl(Sim& s) {
           mcw.vaw(7, k) += f.tf * theta;
         }
       }
-      if (mcc.gausel)
+      if (mcc.gausel && !mcc.svbc && cell.eliminate)
         mcm.rhs(r) = mcm.rf(a) + c34 * (mcm.rs1(a) + theta * J) + c35 * (mcm.rh1(a) + theta * K);
       else
         mcm.rhs(r) = mcm.rf(a) - mcm.c31 * dc(a) - mcm.c32 * dt(a);
@@ -210,7 +215,8 @@ void asembl(Sim& s) {
 
     // Heat and solute: the flow of the step with the change the pressure
     // changes make to it.
-    mcc.svbc = bc_digit(mcb.ibc(a), ieq == 2 ? 4 : 7) == 1;
+    mcc.svbc = ieq == 2 ? t_given : c_given;
+    if (ieq == 2) cell.eliminate = !c_given;
     calcc(s, cell);
     if (ieq == 2) {
       mcm.cc24(a) = mcm.c24;
@@ -256,8 +262,13 @@ void asembl(Sim& s) {
       }
     }
     if (ieq == 2) {
-      if (mcc.gausel)
+      if (mcc.gausel && !mcc.svbc && cell.eliminate)
         mcm.rhs(r) = mcm.rh1(a) - mcm.c23 * dp(a) + theta * K + mcm.c24 * (mcm.rs1(a) + theta * (L + M));
+      else if (mcc.svbc && solute)
+        // Saved for the flow the specified temperature needs; the storage of
+        // the mass-fraction change is added with its final value at the end
+        // of the step (sumcal).
+        mcm.rhs(r) = mcm.rh1(a) - mcm.c23 * dp(a) + theta * K;
       else
         mcm.rhs(r) = mcm.rh1(a) - mcm.c21 * dc(a) - mcm.c23 * dp(a) + theta * K;
     } else {

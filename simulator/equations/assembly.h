@@ -23,6 +23,10 @@ void asembl(Sim& s);
 // and ibc -1; fraca is 0 in the top layer. The elevations are those of the
 // layers, whether their cells are active or not (0 outside the grid).
 struct CalccCell {
+  // False when the row of an equation the elimination would draw on is
+  // replaced at this cell (its temperature or mass fraction is specified):
+  // the cell then keeps its coupling terms uneliminated, as mcc.svbc does.
+  bool eliminate = true;
   real8 c = 0, dc = 0, den = 0, dp = 0, dpb = 0, dpa = 0, dt = 0, frac = 0, fraca = 0;
   int4 ibcb = -1, ibca = -1, ieq = 1, k = 1;
   real8 p = 0, pb = 0, pa = 0, pmchv = 0, pmcv = 0, pmhv = 0, pv = 0, pvk = 0, t = 0;
@@ -31,7 +35,7 @@ struct CalccCell {
 
 // Capacitance coefficients of the cell into the scalars of mcm (c11..c35,
 // cfp, csp, efp, esp), with the Gauss-elimination coupling when mcc.gausel;
-// a cell with mcc.svbc set gets no elimination.
+// a cell with mcc.svbc set, or without CalccCell::eliminate, gets none.
 void calcc(Sim& s, const CalccCell& a);
 
 // Transport of a change across a face: ((1 - w) x1 + w x2) f - (x2 - x1) cond.

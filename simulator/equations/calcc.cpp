@@ -140,7 +140,7 @@ void calcc(Sim& s, const CalccCell& a) {
 
   // Gauss elimination of the capacitance coupling.
   mcm.c34 = 0;
-  if (mcc.svbc) {
+  if (mcc.svbc || !a.eliminate) {
     mcm.c35 = 0;
     return;
   }

@@ -120,28 +120,6 @@ void fail_well_bore_limit(Sim& s) {
   mcc.errexe = true;
 }
 
-// With elimination, the saved flow rows of the specified-value cells (which
-// it leaves out) hold no storage of the temperature and mass-fraction
-// changes; it is added from the latest changes. Without elimination the
-// assembled rows hold it already. (The heat rows of specified temperatures
-// lack the like term of the mass fraction; the end-of-step update adds it
-// with the final change, since a later heat solve saves them anew.)
-void add_storage_of_changes(Sim& s) {
-  auto& mcm = s.mcm;
-  const auto& mcb = s.mcb;
-  const auto& mcp = s.mcp;
-  const auto& mcv = s.mcv;
-  const bool heat = s.mcc.heat;
-  const bool solute = s.mcc.solute;
-  const real8 deltim = mcv.deltim;
-  for (int4 i = 1; i <= mcb.nsbc; ++i) {
-    const int4 m = mcb.msbc(i);
-    const real8 pv = mcp.pv(m);
-    if (heat) mcm.rhfsbc(i) -= mcp.dent * pv * mcv.dt(m) / deltim;
-    if (solute) mcm.rhfsbc(i) -= mcp.denc * pv * mcv.dc(m) / deltim;
-  }
-}
-
 }  // namespace
 
 void iter(Sim& s) {
@@ -201,10 +179,7 @@ void iter(Sim& s) {
         fail_well_bore_limit(s);
         return;
       }
-      if (s.mcb.nsbc >= 1) {
-        if (mcc.gausel) add_storage_of_changes(s);
-        sbcflo(s, 1, mcv.dp, s.mcb.qfsbc, s.mcm.rhfsbc, s.mcm.vafsbc);
-      }
+      if (s.mcb.nsbc >= 1) sbcflo(s, 1, mcv.dp, s.mcb.qfsbc, s.mcm.rhfsbc, s.mcm.vafsbc);
       if (mcc.cylind && mcw.nwel >= 1 && mcw.wqmeth(1) != 11 && mcw.wqmeth(1) != 13) wbcflo(s);
       if (mcc.errexe) return;
       if (mcc.heat && !t_converged) {

@@ -135,11 +135,10 @@ void wells(Sim& s, const Weights& w) {
   }
 }
 
-// With elimination a specified-temperature cell's heat row, which is left
-// out of it, is saved without the heat that its fluid's change of density
-// with the mass fraction stores at the cell's temperature; the row is
-// completed here with the final change, since a later heat solve would save
-// it anew, at level n (the cells are updated).
+// A specified-temperature cell's heat row is saved without the heat that its
+// fluid's change of density with the mass fraction stores at the cell's
+// temperature, since a later solute solve changes the mass fraction: the row
+// is completed here with the final change, at level n (the cells are updated).
 void add_solute_storage_to_heat_rows(Sim& s) {
   const auto& mcb = s.mcb;
   const auto& mcp = s.mcp;
@@ -162,7 +161,7 @@ bool specified_value(Sim& s, const Weights& w) {
   const bool heat = s.mcc.heat;
   const bool solute = s.mcc.solute;
   if (mcb.nsbc < 1) return true;
-  if (heat && solute && s.mcc.gausel) add_solute_storage_to_heat_rows(s);
+  if (heat && solute) add_solute_storage_to_heat_rows(s);
   if (heat) sbcflo(s, 2, mcv.dt, mcb.qhsbc, s.mcm.rhhsbc, s.mcm.vahsbc);
   if (solute) sbcflo(s, 3, mcv.dc, mcb.qssbc, s.mcm.rhssbc, s.mcm.vassbc);
   for (int4 l = 1; l <= mcb.nsbc; ++l) {

@@ -168,6 +168,55 @@ TEST(Asembl, TransportIsConservedOnAClosedBox) {
   }
 }
 
+// Where a temperature or a mass fraction is specified, that equation's row
+// is replaced at the cell, so no other row there may be combined with it by
+// the elimination: the flow row of a cell with a specified temperature (5)
+// or mass fraction (8), and the heat row of the latter, are the rows without
+// elimination; an ordinary cell's are not.
+TEST(Asembl, NoEliminationThroughARowThatASpecifiedValueReplaces) {
+  auto t = make_assembly_sim({.g = {}, .heat = true, .solute = true});
+  Sim& s = t->s;
+  auto& mcp = s.mcp;
+  auto& mcv = s.mcv;
+  mcp.dent = -0.3;
+  mcp.denc = 600;
+  mcp.fdtmth = 0.7;
+  std::mt19937 rng(5);
+  for (Array1<real8>* a : {&mcp.tfx, &mcp.tfy, &mcp.tfz}) fill(*a, rng, 1e-9, 5e-9);
+  for (Array1<real8>* a : {&mcp.thx, &mcp.thy, &mcp.thz}) fill(*a, rng, 1, 5);
+  for (Array1<real8>* a : {&mcp.tsx, &mcp.tsy, &mcp.tsz}) fill(*a, rng, 1e-7, 5e-7);
+  for (Array1<real8>* a : {&mcv.sxx, &mcv.syy, &mcv.szz}) fill(*a, rng, -1e-3, 1e-3);
+  fill(mcv.dp, rng, -500, 500);
+  fill(mcv.dt, rng, -2, 2);
+  fill(mcv.dc, rng, -0.01, 0.01);
+  mcv.dp(0) = mcv.dt(0) = mcv.dc(0) = 0;
+  s.mcb.ibc(5) = 100000;  // temperature specified
+  s.mcb.ibc(8) = 100;     // mass fraction specified
+  auto rows = [&](bool gausel, int4 ieq) {
+    s.mcc.gausel = gausel;
+    s.mcc.ieq = ieq;
+    asembl(s);
+    std::vector<std::vector<real8>> v;
+    for (int4 m : {2, 5, 8}) {
+      std::vector<real8> r;
+      for (int d = 1; d <= 7; ++d) r.push_back(s.mcm.va(d, s.mcs.mrno(m)));
+      r.push_back(s.mcm.rhs(s.mcs.mrno(m)));
+      v.push_back(r);
+    }
+    return v;
+  };
+  for (int4 ieq = 1; ieq <= 2; ++ieq) {
+    SCOPED_TRACE(ieq);
+    const auto plain = rows(false, ieq);
+    const auto eliminated = rows(true, ieq);
+    EXPECT_NE(eliminated[0], plain[0]);
+    if (ieq == 1) {
+      EXPECT_EQ(eliminated[1], plain[1]);
+    }
+    EXPECT_EQ(eliminated[2], plain[2]);
+  }
+}
+
 struct CalccTest : ::testing::Test {
   void SetUp() override {
     t = make_assembly_sim({.g = {}, .heat = true, .solute = true});
