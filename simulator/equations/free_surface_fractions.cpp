@@ -27,15 +27,17 @@ struct Column {
     if (s.mcc.solute) s.mcv.c(n) = 0;
   }
 
-  // Elevation of the water table in or below the cell: hydrostatic from the
-  // node when its pressure is positive, else where the pressure line through
-  // this node and the one below crosses zero. Needs an active cell below.
+  // Elevation of the water table in or below the cell: where the pressure
+  // line through this node and the one below crosses zero, the level whose
+  // change the equations' storage of the cell stands for, also when the
+  // table is above the node. Hydrostatic from the node when its pressure is
+  // positive and there is no such line (no active cell below, or a pressure
+  // that does not fall upwards).
   real8 water_table() const {
     const real8 p = s.mcv.p(m);
-    if (p > 0) return z(k) + p / (s.mcv.den(m) * g);
-    const real8 pb = s.mcv.p(m - nxy);
-    if (!(pb > p)) return kNoWaterTable;
-    return (z(k) * pb - z(k - 1) * p) / (pb - p);
+    const real8 pb = active(m - nxy) ? s.mcv.p(m - nxy) : p;
+    if (pb > p) return (z(k) * pb - z(k - 1) * p) / (pb - p);
+    return p > 0 ? z(k) + p / (s.mcv.den(m) * g) : kNoWaterTable;
   }
 
   // The bottom-layer rule for the cell below from its own pressure.
@@ -76,8 +78,7 @@ struct Column {
         dry(m);
       }
     } else if (k == nz) {
-      // An inactive cell below has no pressure to place the water table with.
-      const real8 wt = active(m - nxy) || p > 0 ? water_table() : kNoWaterTable;
+      const real8 wt = water_table();
       const real8 f = (2 * wt - z(k) - z(k - 1)) / (z(k) - z(k - 1));
       if (f < 0) {
         drop(wt);

@@ -77,11 +77,13 @@ TEST(FreeSurface, InteriorCellFractions) {
     real8 p, pb;
     real8 frac, frac_below;
   };
-  // Layer 2 spans 2 to 6 m. Positive pressure: water table P / 8192 above
-  // the node at 4 m. Else where the line through the node below (0 m) and
-  // this node crosses zero; exactly at the lower edge: dry, nothing moves.
+  // Layer 2 spans 2 to 6 m. The water table is where the line through the
+  // node below (0 m) and this node (4 m) crosses zero, above the node too,
+  // where a column out of hydrostatic balance puts it elsewhere than P / 8192
+  // above the node; exactly at the lower edge: dry, nothing moves.
   const Row rows[] = {
-      {"water table at 5 m", 8192, 40000, 0.75, 1},
+      {"water table at 5 m, hydrostatic", 8192, 40960, 0.75, 1},
+      {"water table at 6 m, not the hydrostatic 5 m", 8192, 24576, 1, 1},
       {"water table at 3 m", -1, 3, 0.25, 1},
       {"water table at the lower edge", -1000, 1000, 0, 1},
   };
