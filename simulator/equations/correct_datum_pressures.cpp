@@ -58,11 +58,15 @@ bool correct_datum_pressures(Sim& s, int4 wellbore) {
         measure = std::abs(dpw / last - 1);
       // else it moved more than the tolerance away from no correction: not settled
     }
-    if (measure > kDatumRelativeTolerance)
+    if (measure > kDatumRelativeTolerance) {
       settled = false;
-    else
-      mcw.pwkt(l) = newp;
-    mcw.dpwkt(l) = dpw;
+      mcw.dpwkt(l) = dpw;
+    } else {
+      // Settled: the correction stays the one the last flow solve took, so
+      // that the heat and solute equations and the well's balance carry the
+      // layer rates the flow equation moved.
+      mcw.pwkt(l) = base + last;
+    }
   }
   return settled;
 }

@@ -262,16 +262,28 @@ std::unique_ptr<test::TestSim> well_box(int4 method, real8 mob, bool heat = fals
   return t;
 }
 
+// The datum follows the mean pressure change of the layers until the loop
+// settles; the correction kept is the one the last flow solve took, so that
+// the layer rates the well books are those that filled the closed box.
 TEST(Iter, RateWellFollowsThePressureOfItsLayers) {
   auto t = well_box(10, 1e-13);
   Sim& s = t->s;
+  s.mcp.denp = 0;  // the stored mass linear in the change
   iter(s);
   ASSERT_FALSE(s.mcc.errexe);
   EXPECT_EQ(count_lines(terminal(*t), "Equation no. 1"), 2);
   const real8 mean = (s.mcv.dp(1) + s.mcv.dp(7)) / 2;
   EXPECT_GT(mean, 1e4);
-  EXPECT_NEAR(s.mcw.dpwkt(1), mean, 1e-9 * mean);
+  EXPECT_NEAR(s.mcw.dpwkt(1), mean, 1e-3 * mean);
   EXPECT_DOUBLE_EQ(s.mcw.pwkt(1), 2e5 + s.mcw.dpwkt(1));
+  real8 stored = 0;
+  for (int4 m = 1; m <= s.mcg.nxyz; ++m) stored += s.mcv.den(m) * s.mcp.pmcv(m) * s.mcv.dp(m) / s.mcv.deltim;
+  real8 well = 0;
+  for (int4 k = 1; k <= 2; ++k) {
+    const int4 m = s.mcg.cellno(1, 1, k);
+    well += 1000 * (s.mcw.qwlyr(k) + s.mcw.dqwdpl(k) * (s.mcv.dp(m) - s.mcw.dpwkt(1)));
+  }
+  EXPECT_NEAR(stored, well, 1e-12 * well);
 }
 
 // A method-30 injection well is held at its limit, also over a second pass
@@ -350,7 +362,9 @@ TEST(CorrectDatumPressures, WellsTakingPart) {
 }
 
 // After a solve whose correction was 0, a new correction of more than 10 Pa
-// has not settled (there is no ratio to it); one within 10 Pa has.
+// has not settled (there is no ratio to it) and is taken for the next solve;
+// one within 10 Pa has settled, and the datum keeps the correction that solve
+// took.
 TEST(CorrectDatumPressures, MovingAwayFromNoCorrection) {
   for (real8 dp : {500.0, 5.0}) {
     SCOPED_TRACE(dp);
@@ -359,8 +373,8 @@ TEST(CorrectDatumPressures, MovingAwayFromNoCorrection) {
     s.mcv.dp(1) = s.mcv.dp(7) = dp;
     const bool settled = correct_datum_pressures(s, 1);
     EXPECT_EQ(settled, dp < 10);
-    EXPECT_EQ(s.mcw.dpwkt(1), dp);
-    EXPECT_EQ(s.mcw.pwkt(1), settled ? 2e5 + dp : 2e5);
+    EXPECT_EQ(s.mcw.dpwkt(1), settled ? 0 : dp);
+    EXPECT_EQ(s.mcw.pwkt(1), 2e5);
   }
 }
 
