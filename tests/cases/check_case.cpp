@@ -1,6 +1,8 @@
-// Checks the numbers of a verification case in the files its runs wrote:
+// Checks the numbers of a verification case in the files its runs wrote,
+// or the balance summaries of any case's runs:
 //
 //   check_case <kind> <run directory>
+//   check_case balance <run directory> <case directory>
 //
 // Exit status 0 when every check holds; 1 with one line per failed check on
 // standard error; 2 when a file is missing or not in its layout. The
@@ -845,11 +847,184 @@ int check_well_shut_in(const fs::path& dir) {
   return c.failed;
 }
 
+// Hot water into the axis well of rz_hot_injection (run1 fully implicit,
+// run2 centred, run3 centred at a limited datum pressure): in every step the
+// well brings fluid with the enthalpy of water at 60 deg C and about 1 MPa
+// (2.5204e5 J/kg by the tables), and, the fluid being incompressible and
+// the rock rigid, the held outer column takes the same fluid away, with the
+// enthalpy of the 20 deg C water there (8.503e4 J/kg), within 0.1 %. The
+// rate is 1e-4 m^3/s of water, 2000 kg a step (the first centred step has
+// only its new-level half), in run3 less once the datum holds at its limit.
+// While run3's rate falls to the limit (steps 2 and 3) its enthalpy is not
+// checked: a held well takes its fluid at the new rate in full, but its heat
+// with the level-n share of the earlier rate. (The balances themselves are
+// checked for every case.)
+int check_rz_hot_injection(const fs::path& dir) {
+  Checks c;
+  constexpr double kStep = 1e-4 * 1000 * 2e4;
+  for (const char* id : {"run1", "run2", "run3"}) {
+    const std::string run = id;
+    const std::vector<Section> steps = step_sections(read_lines(dir / ("O.bal." + run)));
+    c.expect(steps.size() == 10, run + ": " + std::to_string(steps.size()) + " balances, 10 expected");
+    for (const Section& s : steps) {
+      const std::string at = run + " step " + std::to_string(s.step);
+      auto amount = [&](std::size_t line) { return printed(number_tokens(s.lines[line]).back()).value; };
+      const double well = amount(find_caption(s, "Step total well fluid net inflow"));
+      const double well_heat = amount(find_caption(s, "Step total well heat net inflow"));
+      const double held = amount(find_caption(s, "Step total specified pressure b.c. fluid net inflow"));
+      const double held_heat = amount(find_caption(s, "Step total specified or associated temperature b.c.") + 1);
+      c.expect(well > 0, at + ": well fluid " + str(well));
+      if (run != "run3" || s.step == 1 || s.step >= 4)
+        c.expect(std::abs(well_heat / well / 2.5204e5 - 1) <= 1e-3, at + ": well enthalpy " + str(well_heat / well));
+      c.expect(std::abs(held + well) <= 1e-6 * well, at + ": outer column " + str(held) + ", well " + str(well));
+      c.expect(std::abs(held_heat / held / 8.503e4 - 1) <= 1e-3, at + ": outer enthalpy " + str(held_heat / held));
+      const double full = s.step == 1 && run != "run1" ? kStep / 2 : kStep;
+      if (run == "run3" && s.step >= 3)
+        c.expect(well < 0.95 * full, at + ": well fluid " + str(well) + " at the limit");
+      else if (run != "run3")
+        c.expect(std::abs(well - full) <= 1e-6 * full, at + ": well fluid " + str(well) + ", " + str(full) + " expected");
+    }
+  }
+  return c.failed;
+}
+
+// The balance of one quantity ("Fluid", "Heat", "Solute") over a step or
+// over the run as printed in a balance summary: amounts, and the printed
+// fractional imbalance.
+struct PrintedBalance {
+  Printed in, out, change, decayed, residual;
+  std::string fraction;
+};
+
+// The block of the quantity after the line at `from`: the step block gives a
+// rate and an amount per line, the cumulative block the amount only.
+std::optional<PrintedBalance> printed_balance(const Section& s, const std::string& quantity, std::size_t from,
+                                              std::size_t to, bool cumulative) {
+  std::size_t at = from;
+  while (at < to && !starts_with(trimmed(s.lines[at]), quantity + " inflow")) ++at;
+  if (at == to) return std::nullopt;
+  auto amount = [&](std::size_t line) {
+    const std::vector<std::string> v = number_tokens(s.lines[line]);
+    const std::size_t n = cumulative ? 0 : 1;
+    if (v.size() <= n) throw LayoutFault("step " + std::to_string(s.step) + ": no amount in \"" + s.lines[line] + "\"");
+    return printed(v[n]);
+  };
+  std::string lower = quantity;
+  lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+  PrintedBalance b;
+  b.in = amount(at);
+  b.out = amount(find_caption(s, quantity + " outflow", at));
+  b.change = amount(find_caption(s, "Change in " + lower + " in region", at));
+  const std::size_t residual = find_caption(s, "Residual imbalance", at);
+  b.residual = amount(residual);
+  for (std::size_t i = at; i < residual; ++i)
+    if (starts_with(trimmed(s.lines[i]), "Solute amount decayed")) {
+      // An amount without a rate, in the step block too.
+      const std::vector<std::string> v = number_tokens(s.lines[i]);
+      if (!v.empty()) b.decayed = printed(v.back());
+    }
+  const std::size_t fraction = find_caption(s, "Fractional imbalance", residual);
+  const std::vector<std::string> words = tokens(s.lines[fraction]);
+  b.fraction = words.empty() ? "" : words.back();
+  return b;
+}
+
+// A line "quantity step-bound cumulative-bound [run ...]" of a case's
+// balance_bounds file; comment lines, which give the reasons, begin with #.
+struct BalanceBound {
+  std::string quantity;
+  double step = 1e-9, cumulative = 1e-9;
+  std::vector<std::string> runs;  // every run when empty
+};
+
+std::vector<BalanceBound> balance_bounds(const fs::path& file) {
+  std::vector<BalanceBound> v;
+  if (!fs::exists(file)) return v;
+  for (const std::string& l : read_lines(file)) {
+    const std::vector<std::string> w = tokens(l);
+    if (w.empty() || w[0][0] == '#') continue;
+    if (w.size() < 3 || !real_of(w[1]) || !real_of(w[2])) throw LayoutFault(file.string() + ": bad line \"" + l + "\"");
+    v.push_back({w[0], *real_of(w[1]), *real_of(w[2]), {w.begin() + 3, w.end()}});
+  }
+  return v;
+}
+
+// Every balance summary the runs of a case wrote: in every step and since
+// the start, for fluid, heat and solute, the residual is the change in the
+// region less the net inflow (plus the decayed solute) to the printed digits,
+// its fraction of the largest of the change, the inflow and the outflow is
+// within the case's bound (1e-9 unless its balance_bounds file gives
+// another, with the reason), or, where nothing came in or went out, its
+// fraction of the amount in the region is (a bound of 1e-9 is taken as
+// 1e-12 there, the rounding of the amount); and the printed fraction is that
+// fraction (0 when nothing moved and nothing changed), not a field of
+// asterisks.
+int check_balances(const fs::path& dir, const fs::path& case_dir) {
+  Checks c;
+  const std::vector<BalanceBound> bounds = balance_bounds(case_dir / "balance_bounds");
+  std::vector<fs::path> files;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().rfind("O.bal.", 0) == 0) files.push_back(e.path());
+  std::sort(files.begin(), files.end());
+  for (const fs::path& f : files) {
+    const std::string run = f.filename().string().substr(6);
+    for (const Section& s : step_sections(read_lines(f))) {
+      const std::size_t cum = find_caption(s, "Cumulative Summary");
+      for (const std::string q : {"Fluid", "Heat", "Solute"}) {
+        std::string lower = q;
+        lower[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(lower[0])));
+        BalanceBound bound{lower, 1e-9, 1e-9, {}};
+        for (const BalanceBound& b : bounds)
+          if (b.quantity == lower && (b.runs.empty() || std::find(b.runs.begin(), b.runs.end(), run) != b.runs.end()))
+            bound = b;
+        for (const bool cumulative : {false, true}) {
+          const auto b = printed_balance(s, q, cumulative ? cum : 0, cumulative ? s.lines.size() : cum, cumulative);
+          if (!b) continue;
+          const std::string at = f.filename().string() + " step " + std::to_string(s.step) + " " + lower +
+                                 (cumulative ? " since the start" : "");
+          const double net = b->change.value - b->in.value + b->out.value + b->decayed.value;
+          const double digits = b->change.half + b->in.half + b->out.half + b->decayed.half + b->residual.half;
+          c.expect(std::abs(b->residual.value - net) <= digits + 1e-12 * std::abs(b->in.value),
+                   at + ": residual " + str(b->residual.value) + ", change less net inflow " + str(net));
+          const double scale = std::max({std::abs(b->change.value), b->in.value, b->out.value});
+          const double fraction = scale > 0 ? b->residual.value / scale : 0;
+          const double limit = cumulative ? bound.cumulative : bound.step;
+          if (b->in.value == 0 && b->out.value == 0) {
+            // Nothing came in or went out: the fraction shows any change,
+            // rounding too, as the whole; the residual is measured against
+            // the amount in the region instead.
+            const double amount = std::abs(printed(number_tokens(s.lines[find_caption(s, q + " in region", cum)])[0]).value);
+            c.expect(std::abs(b->residual.value) <= (limit > 1e-9 ? limit : 1e-12) * amount,
+                     at + ": residual " + str(b->residual.value) + " without flows, in region " + str(amount));
+          } else {
+            c.expect(std::abs(fraction) <= limit, at + ": fractional residual " + str(fraction) + " beyond " + str(limit));
+          }
+          const auto shown = real_of(b->fraction);
+          c.expect(shown && std::abs(*shown - fraction) <= 5.0001e-5,
+                   at + ": fraction printed \"" + b->fraction + "\", " + str(fraction) + " computed");
+        }
+      }
+    }
+  }
+  return c.failed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "balance") {
+    try {
+      const int failed = check_balances(argv[2], argv[3]);
+      if (failed > 0) std::cerr << "balance: " << failed << " checks failed\n";
+      return failed > 0 ? 1 : 0;
+    } catch (const LayoutFault& e) {
+      std::cerr << "balance: " << e.what() << "\n";
+      return 2;
+    }
+  }
   if (argc != 3) {
-    std::cerr << "usage: check_case <kind> <run directory>\n";
+    std::cerr << "usage: check_case <kind> <run directory>\n"
+                 "       check_case balance <run directory> <case directory>\n";
     return 2;
   }
   const std::string kind = argv[1];
@@ -870,6 +1045,7 @@ int main(int argc, char** argv) {
       {"rz_two_layers", [&] { return check_rz_layers(dir, {0.5, 0.5}); }},
       {"rz_three_layers", [&] { return check_rz_layers(dir, {0.25, 0.5, 0.25}); }},
       {"well_shut_in", [&] { return check_well_shut_in(dir); }},
+      {"rz_hot_injection", [&] { return check_rz_hot_injection(dir); }},
   };
   const auto it = kinds.find(kind);
   if (it == kinds.end()) {

@@ -2,7 +2,11 @@
 # directory, runs the program there with the case's answers on standard input
 # and compares what it must.
 #
-#   cmake -DPROGRAM=<vorax> -DCASE=<tests/cases/name> -DWORK=<empty dir> -P run_case.cmake
+#   cmake -DPROGRAM=<vorax> -DCASE=<tests/cases/name> -DWORK=<empty dir>
+#         [-DBALANCE=<check_case>] -P run_case.cmake
+#
+# With BALANCE, the balance summaries the run wrote are checked too, against
+# the case's balance_bounds when it has one (check_case balance).
 #
 # A case directory holds:
 #   README         two lines: what the case checks
@@ -112,6 +116,17 @@ foreach(name IN LISTS expected_files)
     compare("${file}" "${got}" "${want}" ${mode})
   endif()
 endforeach()
+
+if(DEFINED BALANCE)
+  execute_process(
+    COMMAND "${BALANCE}" balance "${WORK}" "${CASE}"
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE balance_errors
+    RESULT_VARIABLE balance_status)
+  if(NOT balance_status STREQUAL "0")
+    set(failures "${failures}\nbalance checks failed (status ${balance_status})\n${out}${balance_errors}")
+  endif()
+endif()
 
 if(failures)
   message(FATAL_ERROR "case ${CASE}:${failures}\n--- standard error:\n${errors}")

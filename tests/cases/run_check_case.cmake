@@ -1,7 +1,8 @@
 # Runs a verification case: copies its input files into a fresh directory,
 # runs the program there once for each answers file of RUNS, in order, each
 # run to end with exit status 0 and the stop text, then checks the numbers
-# of the files the runs wrote with the case's checks.
+# of the files the runs wrote with the case's checks and their balance
+# summaries against the case's balance_bounds (check_case balance).
 #
 #   cmake -DPROGRAM=<vorax> -DCHECK=<check_case> -DCASE=<tests/cases/name>
 #         -DWORK=<empty dir> -DRUNS=answers[;answers_2...] -P run_check_case.cmake
@@ -26,11 +27,17 @@ foreach(answers IN LISTS RUNS)
 endforeach()
 
 get_filename_component(kind "${CASE}" NAME)
-execute_process(
-  COMMAND "${CHECK}" "${kind}" "${WORK}"
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE errors
-  RESULT_VARIABLE status)
-if(NOT status STREQUAL "0")
-  message(FATAL_ERROR "case ${CASE}: checks failed (status ${status})\n${out}${errors}")
-endif()
+foreach(what IN ITEMS "${kind}" balance)
+  set(args "${kind}" "${WORK}")
+  if(what STREQUAL "balance")
+    set(args balance "${WORK}" "${CASE}")
+  endif()
+  execute_process(
+    COMMAND "${CHECK}" ${args}
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE errors
+    RESULT_VARIABLE status)
+  if(NOT status STREQUAL "0")
+    message(FATAL_ERROR "case ${CASE}: ${what} checks failed (status ${status})\n${out}${errors}")
+  endif()
+endforeach()

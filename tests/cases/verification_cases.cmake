@@ -14,6 +14,7 @@ set(verification_cases
   "leakage_theta1 answers"
   "leakage_theta_half answers"
   "restart_equivalence answers answers_restart"
+  "rz_hot_injection answers answers_half answers_limited"
   "rz_signs answers answers_production"
   "rz_theis answers"
   "rz_theis_half answers"

@@ -1,13 +1,14 @@
 # Runs vorax on the case's input, then talven on the flow-rate file of that
-# run, then check_zone_sums on the two listings.
+# run, then check_zone_sums on the two listings and check_case on the run's
+# balance summaries.
 #
-#   cmake -DVORAX=<vorax> -DTALVEN=<talven> -DCHECK=<check_zone_sums> -DCASE=<this folder> -DWORK=<dir>
-#         -P run_end_to_end.cmake
+#   cmake -DVORAX=<vorax> -DTALVEN=<talven> -DCHECK=<check_zone_sums> -DBALANCE=<check_case>
+#         -DCASE=<this folder> -DWORK=<dir> -P run_end_to_end.cmake
 
 cmake_minimum_required(VERSION 3.20)
 
 include(${CMAKE_CURRENT_LIST_DIR}/../prepare_case.cmake)
-prepare_case(run_end_to_end.cmake VORAX TALVEN CHECK CASE WORK)
+prepare_case(run_end_to_end.cmake VORAX TALVEN CHECK BALANCE CASE WORK)
 
 # A program run on its answers, which must end normally with its stop text.
 function(run_program name program answers stop)
@@ -36,3 +37,12 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "zone sums differ from the flow listing:\n${errors}")
 endif()
 message(STATUS "${report}")
+
+execute_process(
+  COMMAND "${BALANCE}" balance "${WORK}" "${CASE}"
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE errors
+  RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the balance summaries do not close:\n${out}${errors}")
+endif()
