@@ -30,6 +30,18 @@ std::int32_t ElementLayerCount(ProjectDialog& Dialog) {
   return StrToInt(Trim(edit->Text()));
 }
 
+std::int32_t MaxTimePeriods(ProjectDialog& Dialog) {
+  const auto* edit = DialogControl<TControl>(Dialog, "edMaxTimes");
+  if (edit == nullptr) throw Exception("The project dialog has no number of time periods.");
+  return StrToInt(Trim(edit->Text()));
+}
+
+std::string TimeUnitsText(ProjectDialog& Dialog) {
+  const auto* group = DialogControl<TRadioGroup>(Dialog, "rgTimeUnits");
+  if (group == nullptr || group->ItemIndex() < 0) return {};
+  return group->Items().Get(group->ItemIndex());
+}
+
 bool ObservationElevationChosen(ProjectDialog& Dialog) {
   const auto* box = DialogControl<TCheckBox>(Dialog, "cbObsElev");
   return box != nullptr && box->Checked();

@@ -4,6 +4,7 @@
 #define VORAX_PLUGIN_HOST_DIALOGCONTROLS_H
 
 #include <cstdint>
+#include <string>
 
 #include "plugin/host/ProjectDialog.h"
 
@@ -16,6 +17,15 @@ ProjectDialog& BoundDialog();
 // The number of element layers: the text of edNumLayers as an integer
 // (EConvertError when it is none, Exception when the dialog has no such edit).
 std::int32_t ElementLayerCount(ProjectDialog& Dialog);
+
+// The maximum number of time periods for any object: the text of edMaxTimes
+// as an integer (EConvertError when it is none, Exception when the dialog has
+// no such edit).
+std::int32_t MaxTimePeriods(ProjectDialog& Dialog);
+
+// The time unit chosen in rgTimeUnits ("seconds" ... "years"); empty for a
+// dialog without it or without a choice.
+std::string TimeUnitsText(ProjectDialog& Dialog);
 
 // Whether cbObsElev is ticked; false for a dialog without it.
 bool ObservationElevationChosen(ProjectDialog& Dialog);

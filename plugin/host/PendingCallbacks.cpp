@@ -7,9 +7,6 @@
 
 namespace vorax_gui {
 
-void ImportMonthlyCommand(ANE_HANDLE, void*, ANE_HANDLE) {}
-void ImportTemporalCommand(ANE_HANDLE, void*, ANE_HANDLE) {}
-void CreateObservationGridCommand(ANE_HANDLE, void*, ANE_HANDLE) {}
 void TimeSeriesCommand(ANE_HANDLE, void*, ANE_HANDLE) {}
 
 }  // namespace vorax_gui

@@ -31,6 +31,12 @@ class EListError : public Exception {
   static EListError IndexOutOfBounds(long long index);
 };
 
+// A value outside the range a routine accepts ("Invalid Month").
+class ERangeError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // A file that cannot be opened for reading or created for writing.
 class EFOpenError : public Exception {
  public:

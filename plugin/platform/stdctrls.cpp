@@ -572,6 +572,19 @@ void TCheckListBox::SetChecked(int index, bool checked) {
   Invalidate();
 }
 
+bool TCheckListBox::ItemEnabled(int index) const {
+  if (index < 0 || index >= items_.Count()) return true;
+  disabled_.resize(static_cast<size_t>(items_.Count()), false);
+  return !disabled_[static_cast<size_t>(index)];
+}
+
+void TCheckListBox::SetItemEnabled(int index, bool enabled) {
+  if (index < 0 || index >= items_.Count()) throw EListError::IndexOutOfBounds(index);
+  disabled_.resize(static_cast<size_t>(items_.Count()), false);
+  disabled_[static_cast<size_t>(index)] = !enabled;
+  Invalidate();
+}
+
 void TCheckListBox::ToggleItem(int index) {
   SetChecked(index, !Checked(index));
   Fire(OnClickCheck, this);

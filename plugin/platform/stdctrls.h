@@ -314,6 +314,11 @@ class TCheckListBox : public TListBox {
   bool Checked(int index) const;
   // Silent; positions outside the items raise the list index error.
   void SetChecked(int index, bool checked);
+  // Items are enabled until told otherwise; a user cannot toggle a disabled
+  // one. True for positions outside the items.
+  bool ItemEnabled(int index) const;
+  // Positions outside the items raise the list index error.
+  void SetItemEnabled(int index, bool enabled);
 
   TNotifyEvent OnClickCheck;
   // The user toggles item index: its mark turns over, OnClickCheck fires.
@@ -321,6 +326,7 @@ class TCheckListBox : public TListBox {
 
  private:
   mutable std::vector<bool> checked_;
+  mutable std::vector<bool> disabled_;
 };
 
 class TCustomGroupBox : public TWinControl {

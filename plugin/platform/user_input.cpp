@@ -192,6 +192,8 @@ void ChooseItem(TListBox& list, int index) {
 }
 
 void ToggleItem(TCheckListBox& list, int index) {
+  if (!list.ItemEnabled(index))
+    throw EUserActionError(Label(list) + " item " + std::to_string(index) + " is disabled");
   PickEntry(list, index, [&] { list.ToggleItem(index); });
 }
 

@@ -45,7 +45,7 @@ std::optional<int32_t> parse_message_answer(const std::string& text) {
 }
 
 ScriptDesktop::ScriptDesktop(DesktopScript script, std::ostream& out)
-    : script_(std::move(script)), out_(out) {}
+    : script_(std::move(script)), out_(out), clipboard_(script_.clipboard) {}
 
 namespace {
 

@@ -21,6 +21,7 @@ struct DesktopScript {
   std::deque<ModalAnswer> modals;   // taken by the first showing of a form of the class
   std::deque<std::string> answers;  // "Yes", "No" or "Cancel", for questions in order
   std::deque<std::string> files;    // a path or "-" (Cancel), for common dialogs in order
+  std::optional<std::string> clipboard;  // the text the desktop's clipboard starts with
   std::optional<std::string> decimal_separator;
   std::optional<std::string> executable_folder;
 };

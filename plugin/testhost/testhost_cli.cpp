@@ -19,7 +19,7 @@ constexpr const char* kUsage =
     "       ane_testhost [options] --script FILE\n"
     "options: --plugin LIB, --host-version 4.20g, --dir DIR, --decimal C, --exe-dir DIR,\n"
     "         --eval \"EXPR=VALUE\", --modal \"FormClass: SCRIPT\", --answer Yes|No|Cancel,\n"
-    "         --file PATH|-, --script FILE\n";
+    "         --file PATH|-, --clipboard FILE, --script FILE\n";
 
 // A fault of the command line, found before anything runs.
 class UsageError : public std::runtime_error {
@@ -92,6 +92,14 @@ constexpr Option kOptions[] = {
        s.script.answers.push_back(v);
      }},
     {"--file", [](Setup& s, const std::string& v) { s.script.files.push_back(v); }},
+    {"--clipboard",
+     [](Setup& s, const std::string& v) {
+       std::ifstream in(v, std::ios::binary);
+       if (!in) throw UsageError("cannot read the clipboard file " + v);
+       std::ostringstream text;
+       text << in.rdbuf();
+       s.script.clipboard = text.str();
+     }},
     {"--script", [](Setup& s, const std::string& v) { add_script(s, v); }},
 };
 
@@ -221,6 +229,18 @@ void layers_command(Session& s, const std::vector<std::string>&) {
   if (s.host.refused() > 0) s.out << "refused " << s.host.refused() << "\n";
 }
 
+// The host answers EXPR evaluated at LAYER ("" at any layer) with VALUE.
+void expression_command(Session& s, const std::vector<std::string>& args) {
+  s.host.set_expression(args[0], args[1], args[2]);
+}
+
+// Every text the plug-in imported into LAYER since it was last cleared, as it came.
+void imported_command(Session& s, const std::vector<std::string>& args) {
+  const HostLayer* l = s.host.layer_named(s.model, args[0]);
+  if (l == nullptr) throw CommandError("the model has no layer " + quoted(args[0]));
+  for (const auto& text : l->imported) s.out << text;
+}
+
 void log_command(Session& s, const std::vector<std::string>& args) {
   for (const auto& line : s.host.log(args)) s.out << line << "\n";
 }
@@ -298,6 +318,8 @@ constexpr Command kCommands[] = {
     {"release", "", 0, 0, release_command},
     {"export", "", 0, 0, export_command},
     {"log", "[CALL...]", 0, kAny, log_command},
+    {"expression", "LAYER \"EXPR\" VALUE", 3, 3, expression_command},
+    {"imported", "LAYER", 1, 1, imported_command},
 };
 
 // The host and desktop stay installed for the run and are removed on every way out.

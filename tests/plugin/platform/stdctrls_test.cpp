@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "plugin/platform/comctrls.h"
+#include "plugin/platform/exceptions.h"
 #include "plugin/platform/forms.h"
 #include "plugin/platform/user_input.h"
 #include "tests/plugin/platform/support/scripted_driver.h"
@@ -195,6 +196,25 @@ TEST(EventsTest, UsersChoicesFireWhatCodeChangesDoNot) {
   EXPECT_EQ(events, (std::vector<std::string>{"combo click b", "combo change b", "check 1", "changing",
                                               "changing", "change 1"}));
   EXPECT_EQ(pages->ActivePage(), second);
+}
+
+TEST(TCheckListBoxTest, ADisabledItemKeepsItsMarkAgainstTheUser) {
+  TestDesk desk;
+  auto form = CreateOwned<TForm>();
+  auto* list = Put<TCheckListBox>(*form, "clb");
+  list->Items().SetText("p\nq\n");
+  EXPECT_TRUE(list->ItemEnabled(0));
+  list->SetItemEnabled(1, false);
+  EXPECT_FALSE(list->ItemEnabled(1));
+  EXPECT_THROW(user::ToggleItem(*list, 1), user::EUserActionError);
+  EXPECT_FALSE(list->Checked(1));
+  user::ToggleItem(*list, 0);
+  EXPECT_TRUE(list->Checked(0));
+  // Code may still mark it.
+  list->SetChecked(1, true);
+  EXPECT_TRUE(list->Checked(1));
+  EXPECT_THROW(list->SetItemEnabled(2, true), EListError);
+  EXPECT_TRUE(list->ItemEnabled(5));
 }
 
 TEST(TCustomEditTest, TypingRespectsCaretSelectionMaxLengthAndReadOnly) {

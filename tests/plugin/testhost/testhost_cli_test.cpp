@@ -84,6 +84,15 @@ void p_release(ANE_HANDLE, void* project) {
 }
 // Renames the layer it is called on.
 void m_rename(ANE_HANDLE host, void*, ANE_HANDLE layer) { ANE_LayerRename(host, layer, "Renamed"); }
+// Imports into the layer it is called on its row count and the clipboard's text.
+void m_import(ANE_HANDLE host, void*, ANE_HANDLE layer) {
+  int32_t rows = -1;
+  ANE_EvaluateStringAtLayer(host, layer, ANE_TYPE_INTEGER, "NumRows()", &rows);
+  const VXD_Desktop* d = VXD_GetDesktop();
+  const char* clipboard = d != nullptr ? d->clipboard_get(d->context) : nullptr;
+  const std::string text = "rows " + std::to_string(rows) + "\n" + (clipboard ? clipboard : "(none)\n");
+  ANE_ImportTextToLayerByHandle(host, layer, text.c_str());
+}
 
 ANE_ProjectDescriptor g_project{2, kGroup, 14, p_new, nullptr, p_release, nullptr, nullptr};
 ANE_ExportDescriptor g_export{0, "Outcome P", 8, 33, nullptr, 0, 0, kGroup};
@@ -97,6 +106,7 @@ ANE_FunctionDescriptor g_functions[] = {
     function("T_Modal", f_modal, ANE_TYPE_BOOLEAN),
 };
 ANE_MenuDescriptor g_menu{2, "T Menu...", 12, 65535, 0, m_rename, kGroup};
+ANE_MenuDescriptor g_import_menu{2, "T Import", 6, 4, 4, m_import, kGroup};
 ANE_Entry g_entries[] = {
     {0, 0, 0, "P Project", ANE_KIND_PROJECT, &g_project},
     {0, 0, 0, "Outcome P", ANE_KIND_EXPORT_TEMPLATE, &g_export},
@@ -108,6 +118,7 @@ ANE_Entry g_entries[] = {
     {0, 0, 0, "T Menu...", ANE_KIND_MENU, &g_menu},
     {0, 0, 0, "T_Host", ANE_KIND_FUNCTION, &g_functions[5]},
     {0, 0, 0, "T_Modal", ANE_KIND_FUNCTION, &g_functions[6]},
+    {0, 0, 0, "T Import", ANE_KIND_MENU, &g_import_menu},
 };
 ANE_Entry* g_table[std::size(g_entries)];
 
@@ -140,7 +151,7 @@ TEST(TesthostCli, ListShowsTheCountAndOneLinePerEntry) {
   const Outcome r = run({"list"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
-            "count 10\n"
+            "count 11\n"
             "1 project \"P Project\" v2 flags 14 group \"G\"\n"
             "2 export \"Outcome P\" values 8 33 group \"G\"\n"
             "3 function \"T_Bool\" boolean () v2 flags 9 group \"G\"\n"
@@ -151,7 +162,8 @@ TEST(TesthostCli, ListShowsTheCountAndOneLinePerEntry) {
             "New_File_Name:string) v0 flags 0 group none\n"
             "8 menu \"T Menu...\" v2 flags 12 values 65535 0 group \"G\"\n"
             "9 function \"T_Host\" integer () v2 flags 9 group \"G\"\n"
-            "10 function \"T_Modal\" boolean () v2 flags 9 group \"G\"\n");
+            "10 function \"T_Modal\" boolean () v2 flags 9 group \"G\"\n"
+            "11 menu \"T Import\" v2 flags 6 values 4 4 group \"G\"\n");
 }
 
 TEST(TesthostCli, CallShowsTheResultInTheFormOfItsType) {
@@ -224,6 +236,26 @@ TEST(TesthostCli, AMenuCommandRunsOnTheNamedLayer) {
   EXPECT_EQ(r.out.substr(r.out.find("}\n") + 2),
             "LayerRename(1, 10001, \"Renamed\") = true\n"
             "LayerRename(1, 0, \"Renamed\") = false (no such layer)\n");
+}
+
+TEST(TesthostCli, ExpressionsPerLayerTheClipboardAndWhatWasImported) {
+  const std::string clipboard = temp_file("clipboard.txt", "## Name: A\r\n1\t2\r\n");
+  const std::string layers =
+      temp_file("ab.txt", "Layer:\n{\n\tName: \"A\"\n}\nLayer:\n{\n\tName: \"B\"\n}\n");
+  const Outcome r = run({"--clipboard", clipboard, "--eval", "NumRows()=1", "add-layers", layers, "+",
+                         "expression", "b", "NumRows()", "7", "+", "menu", "T Import", "A", "+", "menu",
+                         "T Import", "B", "+", "imported", "A", "+", "imported", "B"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  // The clipboard text as the file holds it; layer names are the host's, case ignored.
+  EXPECT_EQ(r.out, "rows 1\n## Name: A\r\n1\t2\r\nrows 7\n## Name: A\r\n1\t2\r\n");
+  const Outcome none = run({"add-layers", layers, "+", "menu", "T Import", "A", "+", "imported", "A",
+                            "+", "imported", "C"});
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(none.out, "rows -1\n(none)\n");
+  EXPECT_NE(none.err.find("the model has no layer \"C\""), std::string::npos) << none.err;
+  EXPECT_EQ(run({"--clipboard", "/nonexistent/clip.txt", "list"}).status, 2);
+  std::filesystem::remove(clipboard);
+  std::filesystem::remove(layers);
 }
 
 TEST(TesthostCli, ModalScriptsGoToTheirFormAndAnUnscriptedFormCancels) {
