@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "plugin/dialog/ArgusDataEntry.h"
+#include "plugin/dialog/LayerSetUpdates.h"
 #include "plugin/dialog/VORAXControls.h"
 #include "plugin/platform/ane_abi.h"
 #include "plugin/platform/comctrls.h"
@@ -98,6 +99,65 @@ class TVORAXForm : public TForm {
   void edPathChange(TObject* Sender);
   void edTALVENPathChange(TObject* Sender);
   void cbPauseDosClick(TObject* Sender);
+  // ---- options: the option handlers (VORAXOptions.cpp), the unit switch
+  // (VORAXUnitSwitch.cpp) and the checks of OK (VORAXOKChecks.cpp).
+  // What the handlers change in the project's layer set; null: the dialog's
+  // controls only.
+  std::unique_ptr<TLayerSetUpdates> LayerSetUpdates;
+  void cbRestartClick(TObject* Sender);
+  void cbTiltCoordClick(TObject* Sender);
+  void rgAngleChoiceClick(TObject* Sender);
+  // The dependent tilt angle, after any angle field was left (Sender).
+  void adeThetExit(TObject* Sender);
+  void rgCoordClick(TObject* Sender);
+  void cbSoluteClick(TObject* Sender);
+  void rgViscMethClick(TObject* Sender);
+  void cbHeatClick(TObject* Sender);
+  void cbFreeSurfClick(TObject* Sender);
+  void cbSpecInitPresClick(TObject* Sender);
+  void cbInitWatTableClick(TObject* Sender);
+  // Also of cbSpecTemp and cbSpecMass.
+  void cbSpecPresClick(TObject* Sender);
+  // Also of cbSpecHeat and cbSpecSolute.
+  void cbSpecFlowClick(TObject* Sender);
+  void cbLeakageClick(TObject* Sender);
+  void cbRiverClick(TObject* Sender);
+  void cbETClick(TObject* Sender);
+  void cbAqInflClick(TObject* Sender);
+  void rgAqInflChoiceClick(TObject* Sender);
+  void comboAquiferInflZoneWChange(TObject* Sender);
+  void cbHeatCondClick(TObject* Sender);
+  void cbWellsClick(TObject* Sender);
+  void cbWellRiserClick(TObject* Sender);
+  void rgSolutionMethodClick(TObject* Sender);
+  void cbPrInitClick(TObject* Sender);
+  void rgMassFracClick(TObject* Sender);
+  void cbSpecPresInterpClick(TObject* Sender);
+  void cbSpecFlowInterpClick(TObject* Sender);
+  void cbUseTALVENClick(TObject* Sender);
+  // The six boxes of the zone types.
+  void cbTALVENParameterClick(TObject* Sender);
+  void cbObsElevClick(TObject* Sender);
+  // The interpolation boxes, each for its "End" parameter.
+  void cbInterpSpecPresClick(TObject* Sender);
+  void cbInterpTempSpecPresClick(TObject* Sender);
+  void cbInterpMassSpecPressClick(TObject* Sender);
+  void cbInterpScMassFracSpecPresClick(TObject* Sender);
+  void cbSpecTempInterpClick(TObject* Sender);
+  void cbSpecMassInterpClick(TObject* Sender);
+  void cbFluidFluxInterpClick(TObject* Sender);
+  void cbFluxDensityInterpClick(TObject* Sender);
+  void cbFluxTempInterpClick(TObject* Sender);
+  void cbFluxMassFracInterpClick(TObject* Sender);
+  void cbFluxScMassFracInterpClick(TObject* Sender);
+  void cbInitPresInterpClick(TObject* Sender);
+  void cbWatTableInitialInterpClick(TObject* Sender);
+  void UpdateMassFracChoice();
+  // Converts the dialog's dimensional values to the units rgUnits now shows.
+  void rgUnitsClick(TObject* Sender);
+  // Warns about what the simulator would reject; the dialog closes with OK anyway.
+  void BitBtnOKClick(TObject* Sender);
+  void CheckMaxMassFraction();
   void ASLinkQuorlenClick(TObject* Sender);
   void ASLinkHaldenClick(TObject* Sender);
   // Context help.

@@ -9,6 +9,7 @@
 #include "plugin/host/ProjectDialogBinding.h"
 #include "plugin/host/RunUnit.h"
 #include "plugin/host/ShowHelpUnit.h"
+#include "plugin/host/VORAXLayerUpdates.h"
 #include "plugin/platform/exceptions.h"
 #include "plugin/platform/host_calls.h"
 
@@ -25,6 +26,8 @@ TPIE_Data::TPIE_Data() {
   form_ = dialog.get();
   dialog_.reset(dialog.release());
   form_->ShowHelpPage = [](const std::string& topic) { vorax_gui::ShowHelpPage(topic); };
+  // The dialog's options then change the structure it keeps.
+  BindLayerSetUpdates(*form_);
   progress_form_.reset(Create<TProgressForm>(nullptr));
   run_form_.reset(Create<TRunForm>(nullptr));
   run_form_->SetDialog(form_);

@@ -76,8 +76,9 @@ TEST_F(FormLayerOptionsTest, APeriodCountThatIsNoNumberLeavesThePeriodTableInCha
 // Defaults and expressions read the controls when the template is written.
 TEST_F(FormLayerOptionsTest, TemplatesReadTheControlsAsTheyAreThen) {
   const auto structure = NewLayerStructure(*form_);
-  C<TArgusDataEntry>("adeRefTemp").SetText("25");
+  // The unit switch converts what the dialog holds: the values come after it.
   C<TRadioGroup>("rgUnits").SetItemIndex(1);
+  C<TArgusDataEntry>("adeRefTemp").SetText("25");
   C<TStringGrid>("sgGeology").SetCells(2, 1, "12");
   C<TStringGrid>("sgGeology").SetCells(3, 1, "-3");
   const auto layers = testhost::parse_layer_template(structure->WriteTemplate(host_.model));
