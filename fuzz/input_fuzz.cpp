@@ -9,8 +9,8 @@
 
 #include "fuzz/harness.h"
 #include "simulator/driver/driver.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 
 namespace {
 

@@ -22,10 +22,10 @@
 #include <sstream>
 #include <string>
 
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
-#include "simulator/equations/solver_tables.h"
 #include "simulator/equations/solvers.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/solver_tables.h"
+#include "simulator/model/unit.h"
 
 namespace vorax {
 namespace {

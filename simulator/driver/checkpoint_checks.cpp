@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "simulator/driver/allocation.h"
-#include "simulator/driver/checkpoint_layout.h"
-#include "simulator/driver/errors.h"
-#include "simulator/equations/solver_tables.h"
+#include "simulator/model/allocation.h"
+#include "simulator/model/checkpoint_layout.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/solver_tables.h"
 
 namespace vorax {
 

@@ -6,10 +6,11 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/array/text.h"
 #include "common/array/types.h"
+#include "simulator/model/print_control.h"
+#include "simulator/model/well_faults.h"
 
 namespace vorax {
 
@@ -54,14 +55,6 @@ Text<10> release_name(std::string_view ident);
 // The program's revision ident (100 characters).
 std::string_view revision_ident();
 
-// A time in user units is raised by a relative 1e-13 before it meets a print or
-// change time, so that a time landing on one counts as reached.
-inline constexpr real8 kPrintTimeFactor = 1.0000000000001;
-
-// Print control: true when the category is due now. tnext is the category's next
-// print time, advanced when the category prints on a time interval.
-bool print_control(const Sim& s, real8 p, real8 t, int4 step, real8 tchg, real8& tnext);
-
 // Writes the prompt and reads the reply line. A reply beginning with "Q" or "q"
 // stops the program with "Execution terminated"; the end of the terminal input
 // stops it with a message.
@@ -76,11 +69,6 @@ void error2(Sim& s);
 void read3(Sim& s);
 void error3(Sim& s);
 void error4(Sim& s);
-
-// The faults that error4 finds in well w, as it stands after initialisation:
-// its column, screen and method, its completion cells and factors (flags 51
-// to 62, in ascending order; none for a sound well).
-std::vector<int4> well_faults(const Sim& s, int4 w);
 
 // The restart branch of read1: restores the saved state from the named restart file.
 void rstart(Sim& s, std::string_view file_name);

@@ -1,7 +1,7 @@
 #include "simulator/driver/driver.h"
-#include "simulator/driver/errors.h"
 #include "simulator/driver/read2.h"
-#include "simulator/driver/sim.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

@@ -3,11 +3,11 @@
 #include <limits>
 
 #include "simulator/driver/driver.h"
-#include "simulator/driver/errors.h"
-#include "simulator/driver/machine_constants.h"
 #include "simulator/driver/read3.h"
-#include "simulator/driver/sim.h"
-#include "simulator/init/bc_code.h"
+#include "simulator/model/bc_code.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/machine_constants.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

@@ -4,13 +4,12 @@
 
 #include "common/format/format.h"
 #include "common/grid/grid.h"
-#include "simulator/driver/allocation.h"
+#include "common/print/prntar.h"
 #include "simulator/driver/driver.h"
-#include "simulator/driver/errors.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
-#include "simulator/init/init2.h"
-#include "simulator/output/output.h"
+#include "simulator/model/allocation.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 
 namespace vorax {
 

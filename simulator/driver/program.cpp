@@ -13,8 +13,8 @@
 #include "common/io/stop.h"
 #include "common/io/units.h"
 #include "simulator/driver/driver.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 
 namespace vorax {
 

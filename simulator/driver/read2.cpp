@@ -1,8 +1,8 @@
 #include "simulator/driver/read2.h"
 
-#include "simulator/driver/allocation.h"
 #include "simulator/driver/driver.h"
-#include "simulator/driver/sim.h"
+#include "simulator/model/allocation.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

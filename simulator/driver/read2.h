@@ -4,6 +4,7 @@
 
 #include "common/array/array.h"
 #include "common/array/types.h"
+#include "simulator/model/errors.h"
 
 namespace vorax {
 
@@ -22,7 +23,6 @@ inline constexpr int4 kFlagWellNumber = 51;      // well number outside 1..nx*ny
 inline constexpr int4 kFlagRiverCode = 46;       // a river would change a flow-z digit other than 0 or 2
 inline constexpr int4 kFlagProfilePoints = 47;   // NZTPHC outside 2..10
 inline constexpr int4 kFlagMassFractions = 48;   // W1 = W0 in a solute run: the density law divides by 0
-inline constexpr int4 kFlagRiverLocation = 145;  // river end point off the grid (an execution fault)
 
 // Points of the initial temperature profile outside the heat-conduction cells.
 inline constexpr int4 kProfilePoints = 10;

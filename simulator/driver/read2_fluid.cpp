@@ -4,8 +4,8 @@
 #include "common/format/format.h"
 #include "common/input/input.h"
 #include "simulator/driver/read2.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 
 namespace vorax {
 

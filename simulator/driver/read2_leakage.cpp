@@ -1,7 +1,7 @@
-#include "simulator/driver/allocation.h"
 #include "simulator/driver/read2.h"
 #include "simulator/driver/rewi.h"
-#include "simulator/driver/sim.h"
+#include "simulator/model/allocation.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

@@ -6,11 +6,11 @@
 #include "common/format/format.h"
 #include "common/grid/grid.h"
 #include "common/input/input.h"
-#include "simulator/driver/errors.h"
 #include "simulator/driver/read2.h"
 #include "simulator/driver/river_columns.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 
 namespace vorax {
 

@@ -1,6 +1,6 @@
 #include "simulator/driver/read2.h"
 #include "simulator/driver/rewi.h"
-#include "simulator/driver/sim.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "simulator/driver/driver.h"
-#include "simulator/driver/sim.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

@@ -9,12 +9,12 @@
 #include "common/array/types.h"
 #include "common/format/format.h"
 #include "common/input/input.h"
-#include "simulator/driver/allocation.h"
-#include "simulator/driver/machine_constants.h"
-#include "simulator/driver/mcc.h"
 #include "simulator/driver/read2.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/allocation.h"
+#include "simulator/model/machine_constants.h"
+#include "simulator/model/mcc.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 
 namespace vorax {
 
@@ -45,9 +45,6 @@ void read3_aquifer_influence(Sim& s);
 // checkpoint and map options.
 void read3_calculation(Sim& s);
 
-// A block cut short by a river segment off the grid: the rest of it was never
-// read, so it is neither installed nor checked; the run ends after its echo.
-inline bool period_cut_short(const Mcc& mcc) { return mcc.errexe && mcc.ierr(kFlagRiverLocation); }
 
 // Reads one record of logical flags and echoes it under its label.
 template <class... Flags>

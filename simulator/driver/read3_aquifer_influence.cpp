@@ -2,7 +2,7 @@
 
 #include "simulator/driver/read3.h"
 #include "simulator/driver/rewi.h"
-#include "simulator/driver/sim.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

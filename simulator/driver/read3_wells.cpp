@@ -3,10 +3,10 @@
 
 #include "common/format/format.h"
 #include "common/input/input.h"
-#include "simulator/driver/errors.h"
 #include "simulator/driver/read3.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 
 namespace vorax {
 

@@ -5,7 +5,7 @@
 #include "common/grid/grid.h"
 #include "common/io/stop.h"
 #include "simulator/driver/driver.h"
-#include "simulator/driver/sim.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

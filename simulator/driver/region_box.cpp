@@ -1,7 +1,7 @@
 #include "simulator/driver/rewi.h"
 
 #include "common/grid/grid.h"
-#include "simulator/driver/sim.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

@@ -8,7 +8,7 @@
 
 #include "common/array/array.h"
 #include "common/array/types.h"
-#include "simulator/driver/machine_constants.h"
+#include "simulator/model/machine_constants.h"
 
 namespace vorax {
 

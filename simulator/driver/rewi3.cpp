@@ -6,11 +6,11 @@
 
 #include "common/format/format.h"
 #include "common/input/input.h"
-#include "simulator/driver/allocation.h"
-#include "simulator/driver/errors.h"
 #include "simulator/driver/rewi.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/allocation.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 
 namespace vorax {
 

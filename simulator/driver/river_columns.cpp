@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/grid/grid.h"
-#include "simulator/driver/sim.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

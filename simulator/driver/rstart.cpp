@@ -10,12 +10,12 @@
 #include "common/binary/records.h"
 #include "common/format/format.h"
 #include "common/io/units.h"
-#include "simulator/driver/checkpoint_layout.h"
 #include "simulator/driver/driver.h"
-#include "simulator/driver/errors.h"
 #include "simulator/driver/rstart.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/checkpoint_layout.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 
 namespace vorax {
 

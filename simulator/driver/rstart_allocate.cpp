@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "simulator/driver/allocation.h"
 #include "simulator/driver/rstart.h"
+#include "simulator/model/allocation.h"
 
 namespace vorax {
 

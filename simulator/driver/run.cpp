@@ -2,8 +2,8 @@
 #include <string_view>
 
 #include "simulator/driver/driver.h"
-#include "simulator/driver/errors.h"
-#include "simulator/driver/sim.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

@@ -1,11 +1,11 @@
 #include "common/format/format.h"
-#include "simulator/driver/errors.h"
-#include "simulator/driver/free_surface_node.h"
-#include "simulator/driver/sim.h"
-#include "simulator/init/bc_code.h"
-#include "simulator/driver/unit.h"
 #include "simulator/equations/equations.h"
-#include "simulator/equations/fluid_properties.h"
+#include "simulator/model/bc_code.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/fluid_properties.h"
+#include "simulator/model/free_surface_node.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 
 namespace vorax {
 

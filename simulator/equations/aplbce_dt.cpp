@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "simulator/driver/sim.h"
-#include "simulator/init/bc_code.h"
 #include "simulator/equations/equations.h"
+#include "simulator/model/bc_code.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

@@ -3,10 +3,10 @@
 #include <cstdlib>
 
 #include "common/grid/grid.h"
-#include "simulator/driver/sim.h"
 #include "simulator/equations/assembly.h"
 #include "simulator/equations/equations.h"
-#include "simulator/init/bc_code.h"
+#include "simulator/model/bc_code.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "simulator/driver/sim.h"
 #include "simulator/equations/assembly.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

@@ -1,8 +1,8 @@
 #include <array>
 
 #include "common/grid/grid.h"
-#include "simulator/driver/sim.h"
 #include "simulator/equations/equations.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

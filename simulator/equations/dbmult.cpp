@@ -1,6 +1,6 @@
-#include "simulator/driver/sim.h"
 #include "simulator/equations/product_rows.h"
 #include "simulator/equations/solvers.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

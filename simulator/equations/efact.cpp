@@ -1,6 +1,6 @@
-#include "simulator/driver/errors.h"
-#include "simulator/driver/sim.h"
 #include "simulator/equations/solvers.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

@@ -1,8 +1,8 @@
 #include <cstddef>
 #include <cstring>
 
-#include "simulator/driver/allocation.h"
-#include "simulator/driver/mcs2.h"
+#include "simulator/model/allocation.h"
+#include "simulator/model/mcs2.h"
 
 namespace vorax {
 

@@ -1,5 +1,5 @@
-#include "simulator/driver/sim.h"
 #include "simulator/equations/solvers.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "simulator/driver/sim.h"
 #include "simulator/equations/sumcal.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

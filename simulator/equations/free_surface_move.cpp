@@ -2,10 +2,10 @@
 #include <string_view>
 
 #include "common/format/format.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
 #include "simulator/equations/sumcal.h"
-#include "simulator/init/bc_code.h"
+#include "simulator/model/bc_code.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 
 namespace vorax {
 

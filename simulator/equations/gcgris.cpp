@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "common/format/format.h"
-#include "simulator/driver/driver.h"
-#include "simulator/driver/errors.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
 #include "simulator/equations/solvers.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/print_control.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 
 namespace vorax {
 

@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "common/format/format.h"
-#include "simulator/driver/errors.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
 #include "simulator/equations/assembly.h"
 #include "simulator/equations/equations.h"
 #include "simulator/equations/solvers.h"
-#include "simulator/wells/wells.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/stage_calls.h"
+#include "simulator/model/unit.h"
 
 namespace vorax {
 

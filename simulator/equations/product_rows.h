@@ -5,8 +5,8 @@
 #include <cstddef>
 
 #include "common/array/types.h"
-#include "simulator/driver/sim.h"
 #include "simulator/equations/solvers.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

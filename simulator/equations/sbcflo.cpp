@@ -1,9 +1,9 @@
 #include <cassert>
 #include <cstdlib>
 
-#include "simulator/driver/sim.h"
 #include "simulator/equations/assembly.h"
-#include "simulator/init/bc_code.h"
+#include "simulator/model/bc_code.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

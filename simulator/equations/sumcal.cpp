@@ -5,12 +5,12 @@
 
 #include "common/format/format.h"
 #include "common/grid/grid.h"
-#include "simulator/driver/errors.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
 #include "simulator/equations/equations.h"
 #include "simulator/equations/sumcal.h"
-#include "simulator/output/captions.h"
+#include "simulator/model/captions.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 
 namespace vorax {
 

@@ -2,10 +2,10 @@
 #include <cmath>
 
 #include "common/grid/grid.h"
-#include "simulator/driver/phys_const.h"
-#include "simulator/driver/sim.h"
-#include "simulator/equations/fluid_properties.h"
 #include "simulator/equations/sumcal.h"
+#include "simulator/model/fluid_properties.h"
+#include "simulator/model/phys_const.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

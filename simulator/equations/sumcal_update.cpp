@@ -1,11 +1,11 @@
 #include <algorithm>
 
 #include "common/format/format.h"
-#include "simulator/driver/errors.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
-#include "simulator/equations/fluid_properties.h"
 #include "simulator/equations/sumcal.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/fluid_properties.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 
 namespace vorax {
 

@@ -1,7 +1,7 @@
 #include <cassert>
 
-#include "simulator/driver/sim.h"
 #include "simulator/equations/solvers.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

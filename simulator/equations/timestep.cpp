@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "common/format/format.h"
-#include "simulator/driver/driver.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
 #include "simulator/equations/equations.h"
-#include "simulator/output/captions.h"
+#include "simulator/model/captions.h"
+#include "simulator/model/print_control.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 
 namespace vorax {
 

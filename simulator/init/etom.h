@@ -8,8 +8,8 @@
 
 #include "common/array/array.h"
 #include "common/array/types.h"
-#include "simulator/driver/machine_constants.h"
-#include "simulator/driver/mcp.h"
+#include "simulator/model/machine_constants.h"
+#include "simulator/model/mcp.h"
 
 namespace vorax {
 

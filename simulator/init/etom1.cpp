@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "simulator/driver/sim.h"
-#include "simulator/init/bc_code.h"
 #include "simulator/init/etom.h"
+#include "simulator/model/bc_code.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

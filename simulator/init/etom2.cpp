@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "simulator/driver/machine_constants.h"
-#include "simulator/driver/sim.h"
 #include "simulator/init/etom.h"
+#include "simulator/model/machine_constants.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

@@ -1,9 +1,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "simulator/driver/allocation.h"
-#include "simulator/driver/sim.h"
 #include "simulator/init/init.h"
+#include "simulator/model/allocation.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

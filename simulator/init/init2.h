@@ -7,7 +7,8 @@
 
 #include "common/array/array.h"
 #include "common/array/types.h"
-#include "simulator/driver/mcg.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/mcg.h"
 
 namespace vorax {
 
@@ -17,7 +18,6 @@ struct Sim;
 inline constexpr int4 kFlagEnthalpy = 134;          // enthalpy outside the tables (an execution fault)
 inline constexpr int4 kFlagPorosity = 135;          // a zone's porosity is zero or less
 inline constexpr int4 kFlagCoincidentNodes = 136;   // two neighbouring node planes coincide
-inline constexpr int4 kFlagDegenerateWell = 148;    // well screen, bore or cell area without extent: well index 0
 inline constexpr int4 kFlagBedThickness = 149;      // leakage or river bed thickness zero or less
 inline constexpr int4 kFlagHeatConductionNodes = 150;  // two nodes of the outer heat-conduction grid coincide
 
@@ -71,23 +71,5 @@ inline T entry_or_zero(const Array1<T>& a, int4 m) {
   return a.allocated() && m >= a.lbound() && m <= a.ubound() ? a(m) : T{};
 }
 
-// Node index box of porous-media zone iz cut to the grid, so that a zone read
-// with faulty indices (0, beyond the grid, reversed) never reaches outside an
-// array; a reversed or cut-away box comes out empty (hi < lo). False when the
-// zone has no box at all.
-struct ZoneBox {
-  int4 i1 = 1, i2 = 0, j1 = 1, j2 = 0, k1 = 1, k2 = 0;
-};
-inline bool zone_box(const Mcg& mcg, int4 iz, ZoneBox& b) {
-  for (const Array1<int4>* a : {&mcg.i1z, &mcg.i2z, &mcg.j1z, &mcg.j2z, &mcg.k1z, &mcg.k2z})
-    if (!a->allocated() || iz < a->lbound() || iz > a->ubound()) return false;
-  b.i1 = std::max<int4>(mcg.i1z(iz), 1);
-  b.i2 = std::min<int4>(mcg.i2z(iz), mcg.nx);
-  b.j1 = std::max<int4>(mcg.j1z(iz), 1);
-  b.j2 = std::min<int4>(mcg.j2z(iz), mcg.ny);
-  b.k1 = std::max<int4>(mcg.k1z(iz), 1);
-  b.k2 = std::min<int4>(mcg.k2z(iz), mcg.nz);
-  return true;
-}
 
 }  // namespace vorax

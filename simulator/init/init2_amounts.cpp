@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "simulator/driver/sim.h"
-#include "simulator/equations/fluid_properties.h"
 #include "simulator/init/init2.h"
+#include "simulator/model/fluid_properties.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

@@ -1,6 +1,6 @@
-#include "simulator/driver/allocation.h"
-#include "simulator/driver/sim.h"
 #include "simulator/init/init2.h"
+#include "simulator/model/allocation.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

@@ -1,10 +1,10 @@
 #include <string_view>
 
 #include "common/format/format.h"
-#include "simulator/driver/errors.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
 #include "simulator/init/init2.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 
 namespace vorax {
 

@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "simulator/driver/sim.h"
 #include "simulator/init/init2.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

@@ -1,8 +1,8 @@
 #include "common/grid/grid.h"
-#include "simulator/driver/allocation.h"
-#include "simulator/driver/sim.h"
-#include "simulator/init/bc_code.h"
 #include "simulator/init/init2.h"
+#include "simulator/model/allocation.h"
+#include "simulator/model/bc_code.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

@@ -3,12 +3,12 @@
 #include <limits>
 
 #include "common/format/format.h"
-#include "simulator/driver/allocation.h"
-#include "simulator/driver/errors.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
-#include "simulator/init/bc_code.h"
 #include "simulator/init/init2.h"
+#include "simulator/model/allocation.h"
+#include "simulator/model/bc_code.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 
 namespace vorax {
 

@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "common/grid/grid.h"
-#include "simulator/driver/allocation.h"
-#include "simulator/driver/errors.h"
-#include "simulator/driver/phys_const.h"
-#include "simulator/driver/sim.h"
-#include "simulator/equations/fluid_properties.h"
 #include "simulator/init/init2.h"
+#include "simulator/model/allocation.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/fluid_properties.h"
+#include "simulator/model/phys_const.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

@@ -4,11 +4,11 @@
 #include <limits>
 
 #include "common/grid/grid.h"
-#include "simulator/driver/allocation.h"
-#include "simulator/driver/errors.h"
-#include "simulator/driver/sim.h"
-#include "simulator/equations/solver_tables.h"
 #include "simulator/init/init2.h"
+#include "simulator/model/allocation.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/solver_tables.h"
 
 namespace vorax {
 

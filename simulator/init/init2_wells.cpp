@@ -4,13 +4,13 @@
 
 #include "common/format/format.h"
 #include "common/grid/grid.h"
-#include "simulator/driver/allocation.h"
-#include "simulator/driver/driver.h"
-#include "simulator/driver/errors.h"
-#include "simulator/driver/phys_const.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
 #include "simulator/init/init2.h"
+#include "simulator/model/allocation.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/phys_const.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
+#include "simulator/model/well_faults.h"
 
 namespace vorax {
 

@@ -1,9 +1,9 @@
 #include "simulator/init/init3.h"
 
-#include "simulator/driver/read3.h"
-#include "simulator/driver/sim.h"
 #include "simulator/init/etom.h"
 #include "simulator/init/init.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

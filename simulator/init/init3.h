@@ -6,8 +6,8 @@
 
 #include "common/array/array.h"
 #include "common/array/types.h"
-#include "simulator/driver/driver.h"
-#include "simulator/driver/machine_constants.h"
+#include "simulator/model/machine_constants.h"
+#include "simulator/model/print_control.h"
 
 namespace vorax {
 

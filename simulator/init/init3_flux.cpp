@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "simulator/driver/machine_constants.h"
-#include "simulator/driver/sim.h"
-#include "simulator/init/bc_code.h"
 #include "simulator/init/init3.h"
+#include "simulator/model/bc_code.h"
+#include "simulator/model/machine_constants.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

@@ -1,6 +1,6 @@
-#include "simulator/driver/sim.h"
-#include "simulator/init/bc_code.h"
 #include "simulator/init/init3.h"
+#include "simulator/model/bc_code.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "simulator/driver/sim.h"
 #include "simulator/init/init3.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "common/format/format.h"
-#include "simulator/driver/allocation.h"
-#include "simulator/driver/errors.h"
-#include "simulator/output/captions.h"
+#include "simulator/model/allocation.h"
+#include "simulator/model/captions.h"
+#include "simulator/model/errors.h"
 #include "simulator/output/output.h"
 
 namespace vorax {

@@ -7,7 +7,7 @@
 #include "common/binary/records.h"
 #include "common/format/format.h"
 #include "common/io/units.h"
-#include "simulator/driver/checkpoint_layout.h"
+#include "simulator/model/checkpoint_layout.h"
 #include "simulator/output/output.h"
 
 namespace vorax {

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "simulator/driver/sim.h"
+#include "simulator/model/sim.h"
 #include "simulator/output/write5_sections.h"
 
 namespace vorax {

@@ -1,6 +1,6 @@
-#include "simulator/driver/free_surface_node.h"
-#include "simulator/driver/sim.h"
-#include "simulator/equations/fluid_properties.h"
+#include "simulator/model/fluid_properties.h"
+#include "simulator/model/free_surface_node.h"
+#include "simulator/model/sim.h"
 #include "simulator/output/write5_sections.h"
 
 namespace vorax {

@@ -1,7 +1,7 @@
 #include "common/format/format.h"
-#include "simulator/driver/errors.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 #include "simulator/output/write5_sections.h"
 
 namespace vorax {

@@ -5,7 +5,7 @@
 #include <iosfwd>
 
 #include "common/format/format.h"
-#include "simulator/driver/sim.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

@@ -4,8 +4,8 @@
 
 #include "common/array/types.h"
 #include "common/print/prntar.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 
 namespace vorax {
 

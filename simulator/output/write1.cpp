@@ -3,7 +3,7 @@
 
 #include "common/bcnfr/bcnfr.h"
 #include "common/format/format.h"
-#include "simulator/output/captions.h"
+#include "simulator/model/captions.h"
 #include "simulator/output/output.h"
 
 namespace vorax {

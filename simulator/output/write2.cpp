@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "common/format/format.h"
-#include "simulator/output/captions.h"
+#include "simulator/model/captions.h"
 #include "simulator/output/output.h"
 #include "simulator/output/write2_sections.h"
 

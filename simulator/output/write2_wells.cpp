@@ -6,7 +6,7 @@
 
 #include "common/array/text.h"
 #include "common/format/format.h"
-#include "simulator/output/captions.h"
+#include "simulator/model/captions.h"
 #include "simulator/output/output.h"
 #include "simulator/output/write2_sections.h"
 

@@ -1,8 +1,8 @@
 #include <string>
 
 #include "common/format/format.h"
-#include "simulator/driver/allocation.h"
-#include "simulator/output/captions.h"
+#include "simulator/model/allocation.h"
+#include "simulator/model/captions.h"
 #include "simulator/output/output.h"
 #include "simulator/output/write3_sections.h"
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "common/format/format.h"
-#include "simulator/driver/free_surface_node.h"
-#include "simulator/init/bc_code.h"
+#include "simulator/model/bc_code.h"
+#include "simulator/model/free_surface_node.h"
 #include "simulator/output/output.h"
 #include "simulator/output/write3_sections.h"
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "common/format/format.h"
-#include "simulator/output/captions.h"
+#include "simulator/model/captions.h"
 #include "simulator/output/output.h"
 #include "simulator/output/write3_sections.h"
 

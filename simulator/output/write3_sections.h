@@ -3,7 +3,7 @@
 #pragma once
 
 #include "common/array/types.h"
-#include "simulator/driver/sim.h"
+#include "simulator/model/sim.h"
 
 namespace vorax {
 

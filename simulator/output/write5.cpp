@@ -1,8 +1,8 @@
 #include <string>
 
 #include "common/format/format.h"
-#include "simulator/driver/driver.h"
-#include "simulator/output/captions.h"
+#include "simulator/model/captions.h"
+#include "simulator/model/print_control.h"
 #include "simulator/output/output.h"
 #include "simulator/output/write5_sections.h"
 

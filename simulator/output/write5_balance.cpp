@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "common/format/format.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
-#include "simulator/output/captions.h"
+#include "simulator/model/captions.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 #include "simulator/output/write5_sections.h"
 
 namespace vorax {

@@ -4,9 +4,9 @@
 
 #include "common/array/text.h"
 #include "common/format/format.h"
-#include "simulator/driver/free_surface_node.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/free_surface_node.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 #include "simulator/output/output.h"
 #include "simulator/output/write5_sections.h"
 

@@ -4,8 +4,8 @@
 
 #include "common/bcnfr/bcnfr.h"
 #include "common/binary/records.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 #include "simulator/output/write5_sections.h"
 
 namespace vorax {

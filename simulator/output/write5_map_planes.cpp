@@ -2,9 +2,9 @@
 #include <string>
 
 #include "common/format/format.h"
-#include "simulator/driver/driver.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/print_control.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 #include "simulator/output/map_values.h"
 #include "simulator/output/write5_sections.h"
 

@@ -5,9 +5,9 @@
 #include <iosfwd>
 #include <string_view>
 
-#include "simulator/driver/driver.h"
 #include "common/array/array.h"
 #include "common/array/types.h"
+#include "simulator/model/print_control.h"
 
 namespace vorax {
 

@@ -3,8 +3,8 @@
 
 #include "common/array/text.h"
 #include "common/format/format.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 #include "simulator/output/write5_sections.h"
 
 namespace vorax {

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "common/format/format.h"
-#include "simulator/driver/sim.h"
-#include "simulator/output/captions.h"
+#include "simulator/model/captions.h"
+#include "simulator/model/sim.h"
 #include "simulator/output/write5_sections.h"
 
 namespace vorax {

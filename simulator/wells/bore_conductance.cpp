@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "simulator/driver/sim.h"
-#include "simulator/equations/fluid_properties.h"
+#include "simulator/model/fluid_properties.h"
+#include "simulator/model/sim.h"
 #include "simulator/wells/wells.h"
 
 namespace vorax {

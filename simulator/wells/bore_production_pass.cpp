@@ -1,8 +1,8 @@
 #include <cmath>
 #include <string_view>
 
-#include "simulator/driver/sim.h"
-#include "simulator/equations/fluid_properties.h"
+#include "simulator/model/fluid_properties.h"
+#include "simulator/model/sim.h"
 #include "simulator/wells/wells.h"
 
 namespace vorax {

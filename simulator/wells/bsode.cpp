@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "simulator/driver/sim.h"
+#include "simulator/model/sim.h"
 #include "simulator/wells/wells.h"
 
 namespace vorax {

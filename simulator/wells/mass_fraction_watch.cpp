@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "simulator/driver/sim.h"
+#include "simulator/model/sim.h"
 #include "simulator/wells/wells.h"
 
 namespace vorax {

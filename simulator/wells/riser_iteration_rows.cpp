@@ -2,8 +2,8 @@
 #include <string_view>
 
 #include "common/format/format.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 #include "simulator/wells/wells.h"
 
 namespace vorax {

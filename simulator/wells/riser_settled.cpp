@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "simulator/driver/mcw.h"
+#include "simulator/model/mcw.h"
 #include "simulator/wells/wells.h"
 
 namespace vorax {

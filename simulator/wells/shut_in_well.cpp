@@ -1,4 +1,4 @@
-#include "simulator/driver/sim.h"
+#include "simulator/model/sim.h"
 #include "simulator/wells/wells.h"
 
 namespace vorax {

@@ -2,10 +2,10 @@
 #include <string_view>
 
 #include "common/format/format.h"
-#include "simulator/driver/errors.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
-#include "simulator/equations/fluid_properties.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/fluid_properties.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 #include "simulator/wells/wells.h"
 
 namespace vorax {

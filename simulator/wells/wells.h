@@ -8,26 +8,15 @@
 
 #include "common/array/array.h"
 #include "common/array/types.h"
+#include "simulator/model/stage_calls.h"
+#include "simulator/model/well_codes.h"
 
 namespace vorax {
 
 struct Sim;
 struct Mcw;
 
-void wellsc(Sim& s);  // cylindrical single well
 void wellsr(Sim& s);  // Cartesian wells
-void wbcflo(Sim& s);  // cylindrical well: layer flows after each flow solve
-
-// The cylindrical well's top completion cell is held at the datum pressure
-// mcw.pwkt(1) in this step (an identity row of the flow equation), its rate
-// following from the solution: always for a datum or well-head pressure
-// (codes 20, 40), for a limited rate (30, 50) when the datum pressure or the
-// well-head pressure sits at its limit or beyond it in the direction of flow.
-bool axis_datum_held(const Mcw& mcw);
-
-// Whether the explicit right-hand side of the flow equation (rhsn) carries the
-// level-n rate of the cylindrical well of this code at its top completion cell.
-bool axis_rate_at_level_n(int4 code);
 
 // A riser pressure has settled when it moved by no more than the larger of
 // the absolute and the fractional tolerance of its reference: a well head at
@@ -94,9 +83,6 @@ void riser_iteration_rows(Sim& s, int4 well, int4 npass, int4 nriser, real8 w, b
 // dimensionless time td (an empirical fit; not monotonic between its pieces).
 real8 ground_heat_function(real8 td);
 
-// Well balances of an accepted step: final layer flows and bore profiles,
-// the rates of each well, and the riser values.
-void wbbal(Sim& s);
 
 // Bore passes shared by the well model and the well balances: the fluid of
 // one well walked from the datum down (injection) or from the bottom up

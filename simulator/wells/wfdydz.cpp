@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "simulator/driver/sim.h"
-#include "simulator/equations/fluid_properties.h"
+#include "simulator/model/fluid_properties.h"
+#include "simulator/model/sim.h"
 #include "simulator/wells/wells.h"
 
 namespace vorax {

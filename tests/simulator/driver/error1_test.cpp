@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "simulator/driver/driver.h"
-#include "simulator/driver/errors.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 #include "tests/simulator/support/tiny_sim.h"
 
 namespace vorax {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "simulator/driver/driver.h"
-#include "simulator/driver/errors.h"
+#include "simulator/model/errors.h"
 #include "tests/simulator/driver/period_fixture.h"
 #include "tests/simulator/driver/reader_fixture.h"
 #include "tests/simulator/support/tiny_sim.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "simulator/driver/driver.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 #include "tests/simulator/support/box_input.h"
 #include "tests/simulator/support/tiny_sim.h"
 

@@ -6,7 +6,7 @@
 
 #include "common/io/stop.h"
 #include "simulator/driver/driver.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/unit.h"
 #include "tests/common/io/temp_dir.h"
 #include "tests/simulator/support/tiny_sim.h"
 

@@ -8,8 +8,8 @@
 
 #include "common/array/array.h"
 #include "common/array/types.h"
-#include "simulator/driver/machine_constants.h"
-#include "simulator/driver/sim.h"
+#include "simulator/model/machine_constants.h"
+#include "simulator/model/sim.h"
 
 namespace vorax::test {
 

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "simulator/driver/checkpoint_layout.h"
 #include "simulator/driver/driver.h"
+#include "simulator/model/checkpoint_layout.h"
 #include "tests/common/io/temp_dir.h"
 #include "tests/simulator/support/checkpoint_sim.h"
 

@@ -8,7 +8,7 @@
 #include "common/input/read_fault.h"
 #include "common/io/stop.h"
 #include "simulator/driver/driver.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/unit.h"
 #include "tests/common/io/temp_dir.h"
 #include "tests/simulator/support/checkpoint_sim.h"
 #include "tests/simulator/support/tiny_sim.h"

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 #include "tests/common/input/scratch_of.h"
 #include "tests/simulator/support/tiny_sim.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "simulator/driver/machine_constants.h"
 #include "simulator/driver/rewi.h"
+#include "simulator/model/machine_constants.h"
 #include "tests/simulator/driver/reader_fixture.h"
 
 namespace vorax {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "simulator/driver/driver.h"
-#include "simulator/driver/errors.h"
+#include "simulator/model/errors.h"
 #include "tests/simulator/support/tiny_sim.h"
 
 namespace vorax {

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "simulator/driver/unit.h"
 #include "simulator/equations/equations.h"
-#include "simulator/equations/fluid_properties.h"
+#include "simulator/model/fluid_properties.h"
+#include "simulator/model/unit.h"
 #include "tests/simulator/support/bc_lists.h"
 #include "tests/simulator/support/face_data.h"
 #include "tests/simulator/support/tiny_sim.h"

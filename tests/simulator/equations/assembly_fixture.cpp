@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "common/grid/grid.h"
-#include "simulator/driver/unit.h"
-#include "simulator/equations/solver_tables.h"
+#include "simulator/model/solver_tables.h"
+#include "simulator/model/unit.h"
 
 namespace vorax::test {
 

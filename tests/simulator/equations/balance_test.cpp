@@ -5,10 +5,10 @@
 #include <string>
 #include <utility>
 
-#include "simulator/driver/unit.h"
 #include "simulator/equations/equations.h"
-#include "simulator/equations/fluid_properties.h"
 #include "simulator/equations/sumcal.h"
+#include "simulator/model/fluid_properties.h"
+#include "simulator/model/unit.h"
 #include "tests/simulator/equations/assembly_fixture.h"
 #include "tests/simulator/support/bc_lists.h"
 #include "tests/simulator/support/face_data.h"

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "simulator/driver/unit.h"
 #include "simulator/equations/equations.h"
+#include "simulator/model/unit.h"
 #include "tests/simulator/equations/assembly_fixture.h"
 
 namespace vorax {

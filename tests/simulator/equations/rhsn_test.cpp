@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "simulator/driver/unit.h"
 #include "simulator/equations/equations.h"
+#include "simulator/model/unit.h"
 #include "tests/simulator/support/bc_lists.h"
 #include "tests/simulator/support/face_data.h"
 #include "tests/simulator/support/tiny_sim.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "simulator/driver/errors.h"
-#include "simulator/driver/unit.h"
 #include "simulator/equations/solvers.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/unit.h"
 #include "tests/simulator/equations/solver_fixture.h"
 
 namespace vorax {

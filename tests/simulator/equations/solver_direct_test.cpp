@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "simulator/driver/errors.h"
-#include "simulator/driver/unit.h"
 #include "simulator/equations/solvers.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/unit.h"
 #include "tests/simulator/equations/solver_fixture.h"
 
 namespace vorax {

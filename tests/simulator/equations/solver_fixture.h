@@ -8,7 +8,7 @@
 
 #include "common/array/array.h"
 #include "common/array/types.h"
-#include "simulator/driver/sim.h"
+#include "simulator/model/sim.h"
 #include "tests/simulator/support/tiny_sim.h"
 
 namespace vorax::test {

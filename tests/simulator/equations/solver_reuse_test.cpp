@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "simulator/driver/errors.h"
 #include "simulator/equations/solvers.h"
+#include "simulator/model/errors.h"
 #include "tests/simulator/equations/solver_fixture.h"
 
 namespace vorax {

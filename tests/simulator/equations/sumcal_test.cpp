@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "simulator/driver/driver.h"
-#include "simulator/driver/unit.h"
 #include "simulator/equations/equations.h"
-#include "simulator/equations/fluid_properties.h"
+#include "simulator/model/fluid_properties.h"
+#include "simulator/model/unit.h"
 #include "simulator/output/output.h"
 #include "tests/common/io/temp_dir.h"
 #include "tests/simulator/support/bc_lists.h"

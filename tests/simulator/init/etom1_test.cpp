@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "simulator/driver/machine_constants.h"
-#include "simulator/driver/sim.h"
 #include "simulator/init/etom.h"
 #include "simulator/init/init2.h"
+#include "simulator/model/machine_constants.h"
+#include "simulator/model/sim.h"
 #include "tests/simulator/support/box_input.h"
 
 namespace vorax {

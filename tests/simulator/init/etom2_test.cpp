@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "simulator/driver/sim.h"
 #include "simulator/init/etom.h"
+#include "simulator/model/sim.h"
 #include "tests/simulator/driver/period_fixture.h"
 #include "tests/simulator/support/tiny_sim.h"
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "simulator/driver/sim.h"
 #include "simulator/init/init2.h"
+#include "simulator/model/sim.h"
 #include "tests/simulator/support/tiny_sim.h"
 
 namespace vorax {

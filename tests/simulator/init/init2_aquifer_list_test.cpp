@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "simulator/driver/sim.h"
 #include "simulator/init/init2.h"
+#include "simulator/model/sim.h"
 #include "tests/simulator/support/bc_cells.h"
 
 namespace vorax {

@@ -11,10 +11,10 @@
 
 #include "common/io/stop.h"
 #include "simulator/driver/driver.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
 #include "simulator/init/init.h"
 #include "simulator/init/init2.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 #include "simulator/output/output.h"
 #include "tests/simulator/support/bc_cells.h"
 #include "tests/simulator/support/box_input.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "simulator/driver/sim.h"
 #include "simulator/init/init2.h"
+#include "simulator/model/sim.h"
 #include "tests/simulator/support/box_input.h"
 #include "tests/simulator/support/init2_sections.h"
 

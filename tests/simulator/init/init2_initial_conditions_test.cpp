@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "simulator/driver/phys_const.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
-#include "simulator/equations/fluid_properties.h"
 #include "simulator/init/init2.h"
+#include "simulator/model/fluid_properties.h"
+#include "simulator/model/phys_const.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 #include "tests/simulator/support/box_input.h"
 #include "tests/simulator/support/tiny_sim.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "simulator/driver/sim.h"
 #include "simulator/init/init2.h"
+#include "simulator/model/sim.h"
 #include "tests/simulator/support/bc_cells.h"
 
 namespace vorax {

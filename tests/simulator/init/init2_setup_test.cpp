@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "simulator/driver/sim.h"
-#include "simulator/init/bc_code.h"
 #include "simulator/init/init2.h"
+#include "simulator/model/bc_code.h"
+#include "simulator/model/sim.h"
 #include "tests/simulator/support/box_input.h"
 
 namespace vorax {

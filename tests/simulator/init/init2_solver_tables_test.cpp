@@ -4,9 +4,9 @@
 #include <set>
 #include <vector>
 
-#include "simulator/driver/allocation.h"
-#include "simulator/driver/sim.h"
 #include "simulator/init/init2.h"
+#include "simulator/model/allocation.h"
+#include "simulator/model/sim.h"
 #include "tests/simulator/support/tiny_sim.h"
 
 namespace vorax {

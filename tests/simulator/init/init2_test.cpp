@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "simulator/driver/driver.h"
-#include "simulator/driver/errors.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
 #include "simulator/init/init.h"
 #include "simulator/init/init2.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 #include "simulator/output/output.h"
 #include "tests/simulator/support/box_input.h"
 

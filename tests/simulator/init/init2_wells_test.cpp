@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "simulator/driver/driver.h"
-#include "simulator/driver/sim.h"
 #include "simulator/init/init2.h"
+#include "simulator/model/sim.h"
 #include "tests/simulator/support/box_input.h"
 #include "tests/simulator/support/init2_sections.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "simulator/driver/errors.h"
-#include "simulator/driver/sim.h"
 #include "simulator/init/init.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/sim.h"
 #include "tests/simulator/driver/period_fixture.h"
 #include "tests/simulator/support/tiny_sim.h"
 

@@ -9,8 +9,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "simulator/driver/errors.h"
 #include "simulator/driver/rstart.h"
+#include "simulator/model/errors.h"
 #include "simulator/output/output.h"
 #include "tests/simulator/output/output_fixture.h"
 #include "tests/simulator/support/module_members.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/binary/records.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/unit.h"
 #include "simulator/output/output.h"
 #include "tests/common/io/temp_dir.h"
 #include "tests/simulator/support/checkpoint_sim.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "simulator/driver/unit.h"
+#include "simulator/model/unit.h"
 #include "tests/simulator/support/tiny_sim.h"
 
 namespace vorax::test {

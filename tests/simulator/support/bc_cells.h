@@ -7,8 +7,8 @@
 
 #include "common/array/array.h"
 #include "common/array/types.h"
-#include "simulator/driver/sim.h"
 #include "simulator/init/init2.h"
+#include "simulator/model/sim.h"
 #include "tests/simulator/support/box_input.h"
 #include "tests/simulator/support/init2_sections.h"
 

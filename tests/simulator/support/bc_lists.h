@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/array/types.h"
-#include "simulator/driver/sim.h"
+#include "simulator/model/sim.h"
 
 namespace vorax::test {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/array/types.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 #include "tests/simulator/support/tiny_sim.h"
 
 namespace vorax::test {

@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "simulator/driver/errors.h"
 #include "simulator/driver/rstart.h"
-#include "simulator/driver/unit.h"
-#include "simulator/equations/solver_tables.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/solver_tables.h"
+#include "simulator/model/unit.h"
 #include "simulator/output/output.h"
 #include "tests/simulator/support/module_members.h"
 

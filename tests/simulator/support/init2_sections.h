@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "simulator/driver/sim.h"
 #include "simulator/init/init2.h"
+#include "simulator/model/sim.h"
 
 namespace vorax::test {
 

@@ -3,7 +3,7 @@
 // where name is "mcb.ibc" and get(s) is that member of s.
 #pragma once
 
-#include "simulator/driver/sim.h"
+#include "simulator/model/sim.h"
 
 namespace vorax::test {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "simulator/driver/phys_const.h"
+#include "simulator/model/phys_const.h"
 
 namespace vorax::test {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/array/types.h"
-#include "simulator/driver/sim.h"
+#include "simulator/model/sim.h"
 
 namespace vorax::test {
 

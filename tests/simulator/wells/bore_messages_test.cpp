@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "simulator/driver/sim.h"
+#include "simulator/model/sim.h"
 #include "simulator/wells/wells.h"
 #include "tests/simulator/wells/well_fixture.h"
 

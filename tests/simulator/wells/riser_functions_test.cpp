@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "simulator/driver/sim.h"
+#include "simulator/model/sim.h"
 #include "simulator/wells/wells.h"
 #include "tests/simulator/wells/well_fixture.h"
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "simulator/driver/driver.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 #include "simulator/output/output.h"
 #include "tests/common/io/temp_dir.h"
 #include "tests/simulator/support/tiny_sim.h"

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "simulator/driver/sim.h"
-#include "simulator/equations/fluid_properties.h"
 #include "simulator/equations/sumcal.h"
+#include "simulator/model/fluid_properties.h"
+#include "simulator/model/sim.h"
 #include "simulator/wells/wells.h"
 #include "tests/simulator/wells/well_fixture.h"
 

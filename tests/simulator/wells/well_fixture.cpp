@@ -5,8 +5,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "simulator/driver/unit.h"
-#include "simulator/equations/fluid_properties.h"
+#include "simulator/model/fluid_properties.h"
+#include "simulator/model/unit.h"
 
 namespace vorax::test {
 

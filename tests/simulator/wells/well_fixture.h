@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/array/types.h"
-#include "simulator/driver/sim.h"
+#include "simulator/model/sim.h"
 #include "tests/simulator/support/tiny_sim.h"
 
 namespace vorax::test {

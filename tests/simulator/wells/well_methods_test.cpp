@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "simulator/driver/driver.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 #include "tests/simulator/support/tiny_sim.h"
 
 namespace vorax {

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <string>
 
-#include "simulator/driver/errors.h"
-#include "simulator/driver/sim.h"
+#include "simulator/model/errors.h"
+#include "simulator/model/sim.h"
 #include "simulator/wells/wells.h"
 #include "tests/simulator/wells/well_fixture.h"
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "simulator/driver/driver.h"
-#include "simulator/driver/sim.h"
 #include "simulator/equations/equations.h"
+#include "simulator/model/sim.h"
 #include "simulator/output/output.h"
 #include "simulator/wells/wells.h"
 #include "tests/common/io/temp_dir.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "simulator/driver/phys_const.h"
-#include "simulator/driver/sim.h"
-#include "simulator/driver/unit.h"
+#include "simulator/model/phys_const.h"
+#include "simulator/model/sim.h"
+#include "simulator/model/unit.h"
 #include "simulator/wells/wells.h"
 #include "tests/simulator/wells/well_fixture.h"
 

@@ -1,0 +1,7 @@
+#include "simulator/model/well_codes.h"
+
+namespace vorax {
+
+bool axis_rate_at_level_n(int4 code) { return code < 21 || code == 40; }
+
+}  // namespace vorax

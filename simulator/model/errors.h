@@ -1,0 +1,97 @@
+// Error flags: the helpers that set them, the fixed texts of the report and the
+// report itself. error1, the check that clears the table, is declared with the
+// other stages in driver.h.
+#pragma once
+
+#include <cassert>
+#include <span>
+#include <string_view>
+
+#include "common/array/types.h"
+#include "simulator/model/mcc.h"
+
+namespace vorax {
+
+struct Sim;
+
+inline constexpr int4 kNumFlags = 200;
+
+// Faults of group 1 found by error1 besides those of the original table.
+inline constexpr int4 kFlagTimeUnit = 2;    // time unit code without a conversion factor
+inline constexpr int4 kFlagGridCount = 3;   // NX*NY*NZ does not fit a 32-bit count
+inline constexpr int4 kFlagNegativeNhcn = 4;          // NHCN below 0
+inline constexpr int4 kFlagHeatConductionGrid = 6;    // heat-conduction cells with NHCN below 2
+inline constexpr int4 kFlagWellCount = 8;             // NWEL above NX*NY, the columns a well can stand in
+// Time steps that cannot carry a period to its change time: input faults of
+// the period (error3) and execution faults of the time loop.
+inline constexpr int4 kFlagStepBelowResolution = 86;  // the step does not advance the time
+inline constexpr int4 kFlagStepCountReach = 87;       // more steps than the step number can count
+inline constexpr int4 kFlagStepNotAdvancing = 173;    // an accepted step left the time where it was
+inline constexpr int4 kFlagStepNumberLimit = 174;     // the step number reached its largest value
+
+// A river end point off the grid, and a well without extent.
+inline constexpr int4 kFlagRiverLocation = 145;  // river end point off the grid (an execution fault)
+inline constexpr int4 kFlagDegenerateWell = 148;    // well screen, bore or cell area without extent: well index 0
+
+// Codes that group 1 accepts, also in a checkpoint: time units 1 or less
+// (seconds), 2, 3, 4 and 6; solver methods 1, 3 and 5.
+inline bool time_unit_code_known(int4 tmunit) { return tmunit <= 4 || tmunit == 6; }
+inline bool solver_method_known(int4 slmeth) { return slmeth == 1 || slmeth == 3 || slmeth == 5; }
+
+// The most nodes of the heat-conduction grid outside the region (flag 5 above
+// it), and the fewest that give a conduction gradient (flag 6 below it).
+inline constexpr int4 kMostHeatConductionNodes = 10;
+inline constexpr int4 kFewestHeatConductionNodes = 2;
+
+// An input fault: flag n and the input-error summary flag.
+inline void flag_input_error(Mcc& mcc, int4 n) {
+  assert(n >= 1 && n <= kNumFlags);
+  mcc.ierr(n) = true;
+  mcc.errexi = true;
+}
+
+// An execution fault: flag n and the execution-error summary flag.
+inline void flag_execution_error(Mcc& mcc, int4 n) {
+  assert(n >= 1 && n <= kNumFlags);
+  mcc.ierr(n) = true;
+  mcc.errexe = true;
+}
+
+// A block cut short by a river segment off the grid: the rest of it was never
+// read, so it is neither installed nor checked; the run ends after its echo.
+inline bool period_cut_short(const Mcc& mcc) { return mcc.errexe && mcc.ierr(kFlagRiverLocation); }
+
+// Warnings, not input faults: viscosity outside its correlation (67, 68), excess bore residual flow (142).
+inline bool warning_flag(int4 n) { return n == 67 || n == 68 || n == 142; }
+
+// Whether any of the 200 flags is set.
+inline bool any_error_flag(const Mcc& mcc) {
+  for (int4 n = 1; n <= kNumFlags; ++n)
+    if (mcc.ierr(n)) return true;
+  return false;
+}
+
+// One line of a flag's text: `indent` blanks, then the text. An empty text marks
+// an absent second line.
+struct FlagLine {
+  int indent = 0;
+  std::string_view text;
+};
+
+struct FlagText {
+  int4 flag = 0;
+  FlagLine lines[2];
+};
+
+// Every flag that has a text, in ascending flag order. Flags set by the program
+// without a text (161 to 165) are not in it.
+std::span<const FlagText> flag_texts();
+// The text of flag n, or nullptr when it has none.
+const FlagText* flag_text(int4 n);
+
+// The error report: nothing unless some flag i1..i2 is set; then the header on
+// the calculation log and, in ascending order, the text of every set flag (in
+// the range or not), each to the calculation log and then to the terminal.
+void errprt(Sim& s, int4 i1, int4 i2);
+
+}  // namespace vorax

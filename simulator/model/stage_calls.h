@@ -1,0 +1,17 @@
+// The routines one stage calls inside another: the flow equations solve with
+// the well bores. Declared here, beside the model, so that a stage includes the
+// model and common/ only and never another stage's header.
+#pragma once
+
+namespace vorax {
+
+struct Sim;
+
+void wellsc(Sim& s);  // cylindrical single well: rates and bore profile of the step
+void wbcflo(Sim& s);  // cylindrical well: layer flows after each flow solve
+
+// Well balances of an accepted step: final layer flows and bore profiles,
+// the rates of each well, and the riser values.
+void wbbal(Sim& s);
+
+}  // namespace vorax

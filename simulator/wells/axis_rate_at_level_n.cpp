@@ -1,7 +1,0 @@
-#include "simulator/wells/wells.h"
-
-namespace vorax {
-
-bool axis_rate_at_level_n(int4 code) { return code < 21 || code == 40; }
-
-}  // namespace vorax
