@@ -518,11 +518,12 @@ constexpr ControlSpec kControls[] = {
 
     // The bottom panel, left to right.
     {.name = "Panel1", .kind = K::Panel, .align = alBottom, .height = 41, .across = true},
-    {.name = "btnLoad", .kind = K::Button, .parent = "Panel1", .caption = "Load From \"Val\" File", .width = 130},
+    {.name = "btnLoad", .kind = K::Button, .parent = "Panel1", .caption = "Load From \"Val\" File", .width = 130,
+     .on_click = "btnLoadClick"},
     {.name = "btnSaveDefault", .kind = K::Button, .parent = "Panel1", .caption = "Save to \"Val\" file",
      .hint = "Use the default name and directory to create a file of default values that will be read each time "
              "you start a new VORAX model.",
-     .width = 130},
+     .width = 130, .on_click = "btnSaveDefaultClick"},
     {.name = "bitbtnHelp", .kind = K::BitBtn, .parent = "Panel1", .caption = "&Help",
      .button_kind = TBitBtnKind::bkHelp, .on_click = "bitbtnHelpClick"},
     {.name = "BitBtnCancel", .kind = K::BitBtn, .parent = "Panel1", .hint = "Reject all changes",

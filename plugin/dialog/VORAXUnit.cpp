@@ -239,6 +239,8 @@ std::span<const TVORAXForm::HandlerSpec> TVORAXForm::Handlers() {
       {"ASLinkHaldenClick", &TVORAXForm::ASLinkHaldenClick},
       {"bitbtnHelpClick", &TVORAXForm::bitbtnHelpClick},
       {"Help1Click", &TVORAXForm::Help1Click},
+      {"btnSaveDefaultClick", &TVORAXForm::btnSaveDefaultClick},
+      {"btnLoadClick", &TVORAXForm::btnLoadClick},
   };
   return kHandlers;
 }

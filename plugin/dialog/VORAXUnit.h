@@ -25,7 +25,9 @@
 
 namespace vorax_gui {
 
+class TProgressForm;
 class TStrSet;
+class TStringList;
 class TVORAXLayerStructure;
 
 class TVORAXForm : public TForm {
@@ -163,6 +165,26 @@ class TVORAXForm : public TForm {
   // Context help.
   void bitbtnHelpClick(TObject* Sender);
   void Help1Click(TObject* Sender);
+  // The state text: a name line per edit, entry field, radio group, check
+  // box, list and string grid in creation order, each followed by its value
+  // lines, every line ended by CR LF; "EdVersion" comes first.
+  std::string WriteValues() const;
+  // Applies a state text item by item, running the handlers a user's change
+  // would run. Names no stored control has go to the "Unread Data" tab. A
+  // value that should be a number and is none, or a table size the text
+  // cannot hold, stops the reading with an exception.
+  void ReadValues(std::string_view Text);
+  // ReadValues, then the layer structure gets as many element layers as the
+  // text brought, and the tables their labels.
+  void LoadValues(std::string_view Text, TObject* Sender);
+  // The defaults file a new project reads for the coordinates chosen now:
+  // the plug-in's folder and "VoraxCartesian.val" or "VoraxCylindrical.val".
+  std::string DefaultValFileName() const;
+  void btnSaveDefaultClick(TObject* Sender);
+  void btnLoadClick(TObject* Sender);
+  // Replaces each "@name@" of a control in Lines by the control's value
+  // (see VORAXFillTemplate.cpp); returns the lines as one text.
+  std::string FillTemplate(TStringList& Lines, TProgressForm& Progress);
 
   // The labels of the period table's rows and of the element-layer table's
   // header row and numbering column; row 1 of the element layers selected.

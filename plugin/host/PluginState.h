@@ -61,7 +61,7 @@ struct PluginState {
   std::string ProjectTextBuffer;
   std::string ExportTextBuffer;
   // What the project dialog's units give the project life cycle.
-  ProjectDialogServices DialogServices = StandInDialogServices();
+  ProjectDialogServices DialogServices = VORAXDialogServices();
   // The folder of the plug-in's defaults files, templates and programs when
   // one is named (tests); else the folder of the loaded library.
   std::optional<std::string> PluginFolder;

@@ -1,6 +1,8 @@
 #include "plugin/host/ProjectDialogBinding.h"
 
+#include "plugin/dialog/ProgressUnit.h"
 #include "plugin/host/FormLayerOptions.h"
+#include "plugin/host/PluginState.h"
 #include "plugin/host/ProjectDialogServices.h"
 #include "plugin/host/VORAXLayerStructure.h"
 #include "plugin/platform/exceptions.h"
@@ -14,12 +16,18 @@ namespace {
 
 }  // namespace
 
-ProjectDialogServices StandInDialogServices() {
+ProjectDialogServices VORAXDialogServices() {
   ProjectDialogServices s;
-  s.WriteValues = [](TVORAXForm&) { return std::string(); };
-  s.ReadValues = [](TVORAXForm&, std::string_view) {};
-  s.LoadValues = [](TVORAXForm&, std::string_view) {};
-  s.FillTemplate = [](TVORAXForm&, TStringList& Lines) { return Lines.Text(); };
+  s.WriteValues = [](TVORAXForm& Dialog) { return Dialog.WriteValues(); };
+  s.ReadValues = [](TVORAXForm& Dialog, std::string_view Text) { Dialog.ReadValues(Text); };
+  s.LoadValues = [](TVORAXForm& Dialog, std::string_view Text) { Dialog.LoadValues(Text, &Dialog); };
+  // The progress form of the project being served.
+  s.FillTemplate = [](TVORAXForm& Dialog, TStringList& Lines) {
+    TPIE_Data* project = Plugin().PIEData;
+    TProgressForm* progress = project != nullptr ? project->ProgressForm() : nullptr;
+    if (progress == nullptr) throw Exception("The project has no progress form.");
+    return Dialog.FillTemplate(Lines, *progress);
+  };
   // The layer set reads the dialog's options for as long as both live; the
   // dialog frees its structure first.
   s.CreateLayerStructure = [](TVORAXForm& Dialog) -> TLayerStructure& {

@@ -30,11 +30,10 @@ struct ProjectDialogServices {
   std::function<TLayerStructure&(TVORAXForm& Dialog)> LayerStructure;
 };
 
-// The pieces as they are now: the simulator's layer set for the dialog's
-// options, kept by the dialog; until the dialog's units give the others, the
-// state text is empty and applying one changes nothing, and templates come
-// back unfilled.
-ProjectDialogServices StandInDialogServices();
+// The pieces the dialog's units give: its state text, its reading of a
+// stored text, the template filling with the project's progress form, and
+// the simulator's layer set for the dialog's options, kept by the dialog.
+ProjectDialogServices VORAXDialogServices();
 
 }  // namespace vorax_gui
 

@@ -6,6 +6,7 @@
 
 #include "plugin/dialog/ASLink.h"
 #include "plugin/dialog/ArgusDataEntry.h"
+#include "plugin/dialog/ProgressUnit.h"
 #include "plugin/dialog/Strset.h"
 #include "plugin/dialog/VORAXUnit.h"
 #include "plugin/platform/comctrls.h"
@@ -14,6 +15,7 @@
 #include "plugin/platform/grids.h"
 #include "plugin/platform/menus.h"
 #include "plugin/platform/stdctrls.h"
+#include "plugin/platform/string_list.h"
 #include "plugin/platform/user_input.h"
 
 namespace vorax_gui::testhost {
@@ -99,6 +101,10 @@ void dialog_command(Session& s, const std::vector<std::string>& args) {
       for (int c = 0; c < form->ComponentCount(); ++c) s.out << Describe(*form->Components(c)) << "\n";
       continue;
     }
+    if (action == "values") {
+      s.out << form->WriteValues();
+      continue;
+    }
     if (i + 1 >= actions.size()) throw CommandError("dialog: " + action + " wants a name");
     const std::string& name = actions[++i];
     if (action == "popup") {
@@ -113,8 +119,23 @@ void dialog_command(Session& s, const std::vector<std::string>& args) {
       pages.SetActivePage(&tab);
       s.out << "help on " << tab.Name() << "\n";
       user::Click(form->Control<TBitBtn>("bitbtnHelp"));
+    } else if (action == "click") {
+      auto* button = dynamic_cast<TButton*>(FindComponentDeep(*form, name));
+      if (!button) throw CommandError("the dialog has no button " + name);
+      user::Click(*button);
+    } else if (action == "load") {
+      // As "Load From "Val" File" reads the file it is given.
+      TStringList lines;
+      lines.LoadFromFile(name);
+      form->LoadValues(lines.Text(), &form->Control<TButton>("btnLoad"));
+    } else if (action == "fill") {
+      TStringList lines;
+      lines.LoadFromFile(name);
+      Owned<TProgressForm> progress(Create<TProgressForm>(nullptr));
+      s.out << form->FillTemplate(lines, *progress);
     } else {
-      throw CommandError("dialog: unknown action " + action + " (list, popup NAME, help TAB)");
+      throw CommandError("dialog: unknown action " + action +
+                         " (list, values, popup NAME, help TAB, click NAME, load FILE, fill FILE)");
     }
   }
 }
@@ -122,7 +143,8 @@ void dialog_command(Session& s, const std::vector<std::string>& args) {
 constexpr size_t kAny = static_cast<size_t>(-1);
 
 constexpr Command kCommands[] = {
-    {"dialog", "[list | popup NAME | help TAB]...", 0, kAny, dialog_command},
+    {"dialog", "[list | values | popup NAME | help TAB | click NAME | load FILE | fill FILE]...", 0, kAny,
+     dialog_command},
 };
 
 }  // namespace

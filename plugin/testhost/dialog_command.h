@@ -13,9 +13,14 @@ namespace vorax_gui::testhost {
 // "dialog [ACTION ARG]...": a new project dialog for the model, then the
 // actions in order (none: list):
 //   list           every component: NAME KIND VALUE [enabled|disabled visible|hidden]
+//   values         the dialog's state text, as a project or a ".val" file stores it
 //   popup NAME     the control's tab becomes active, the popup menu opens on
 //                  the control and its "Help" is chosen
 //   help TAB       the tab (name or caption) becomes active, "&Help" is clicked
+//   click NAME     a button of the dialog is clicked ("Save to "Val" file" asks
+//                  for its file through --file)
+//   load FILE      a ".val" file is loaded as "Load From "Val" File" loads it
+//   fill FILE      an export template is filled with the dialog's values and printed
 // Help topics reach the desktop as notes ("note help fluidprop.htm#bp").
 std::span<const Command> dialog_commands();
 

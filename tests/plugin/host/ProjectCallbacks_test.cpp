@@ -66,7 +66,7 @@ TEST_F(ProjectNewTest, OkHandsOutTheProjectAndTheTemplateOfItsLayers) {
 }
 
 TEST_F(ProjectNewTest, TheStructureIsTheSimulatorsLayerSetForTheDialogsOptions) {
-  const ProjectDialogServices plugin = StandInDialogServices();
+  const ProjectDialogServices plugin = VORAXDialogServices();
   Plugin().DialogServices.CreateLayerStructure = plugin.CreateLayerStructure;
   Plugin().DialogServices.LayerStructure = plugin.LayerStructure;
   const NewProject p = make();
