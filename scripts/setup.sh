@@ -8,6 +8,7 @@ have_cmd cmake || need+=(cmake)
 have_cmd ninja || need+=(ninja-build)
 have_cmd g++ || need+=(g++)
 have_cmd clang++ || need+=(clang)  # the fuzzing harnesses (libFuzzer)
+have_cmd rsvg-convert || need+=(librsvg2-bin)  # renders a saved chart picture in a test
 for p in libgtest-dev libgmock-dev libbenchmark-dev liblapack-dev gcc-multilib libclang-rt-14-dev; do have_pkg "$p" || need+=("$p"); done
 if [ ${#need[@]} -gt 0 ]; then
   echo "setup: installing ${need[*]}"
