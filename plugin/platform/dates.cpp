@@ -30,15 +30,20 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-int DaysInMonth(int year, int month) {
+namespace {
+
+// Months from 1 (the monthly data import's function of that name counts them from 0).
+int DaysOfMonth(int year, int month) {
   static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (month < 1 || month > 12) return 0;
   return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
+}  // namespace
+
 bool IsValidDateTime(const DateTime& v) {
   return v.year >= 1 && v.year <= 9999 && v.month >= 1 && v.month <= 12 && v.day >= 1 &&
-         v.day <= DaysInMonth(v.year, v.month) && v.hour >= 0 && v.hour < 24 && v.minute >= 0 &&
+         v.day <= DaysOfMonth(v.year, v.month) && v.hour >= 0 && v.hour < 24 && v.minute >= 0 &&
          v.minute < 60 && v.second >= 0 && v.second < 60 && v.millisecond >= 0 && v.millisecond < 1000;
 }
 

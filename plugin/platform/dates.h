@@ -12,7 +12,6 @@
 namespace vorax_gui {
 
 bool IsLeapYear(int year);
-int DaysInMonth(int year, int month);
 // A real calendar day with a time within the day.
 bool IsValidDateTime(const DateTime& value);
 
