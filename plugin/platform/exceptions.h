@@ -47,6 +47,28 @@ class EFCreateError : public Exception {
   using Exception::Exception;
 };
 
+// Faults of the run time that commands name by their kind.
+class EOutOfResources : public Exception {
+ public:
+  using Exception::Exception;
+};
+class EAccessViolation : public Exception {
+ public:
+  using Exception::Exception;
+};
+class EOverflow : public Exception {
+ public:
+  using Exception::Exception;
+};
+class EUnderflow : public Exception {
+ public:
+  using Exception::Exception;
+};
+class EZeroDivide : public Exception {
+ public:
+  using Exception::Exception;
+};
+
 // The message of any exception, "Unknown error" when it carries none.
 std::string ExceptionMessage(const std::exception& e);
 

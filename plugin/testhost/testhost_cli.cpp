@@ -224,6 +224,13 @@ void add_layers_command(Session& s, const std::vector<std::string>& args) {
     throw CommandError("no layer added from " + args[0] + ": " + s.host.log().back());
 }
 
+// What the host exports from the layer (its contours, as text) becomes the file's text.
+void export_text_command(Session& s, const std::vector<std::string>& args) {
+  HostLayer* l = s.host.layer_named(s.model, args[0]);
+  if (l == nullptr) throw CommandError("the model has no layer " + quoted(args[0]));
+  l->export_text = read_file(args[1]);
+}
+
 void layers_command(Session& s, const std::vector<std::string>&) {
   for (const auto& line : describe_layers(*s.host.model(s.model))) s.out << line << "\n";
   if (s.host.refused() > 0) s.out << "refused " << s.host.refused() << "\n";
@@ -310,6 +317,7 @@ constexpr Command kCommands[] = {
     {"call", "NAME [ARG...]", 1, kAny, call_command},
     {"add-layers", "FILE", 1, 1, add_layers_command},
     {"layers", "", 0, 0, layers_command},
+    {"export-text", "LAYER FILE", 2, 2, export_text_command},
     {"new", "", 0, 0, new_command},
     {"menu", "\"TEXT\" [LAYER]", 1, 2, menu_command},
     {"edit", "", 0, 0, edit_command},

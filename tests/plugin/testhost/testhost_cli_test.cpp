@@ -218,6 +218,19 @@ TEST(TesthostCli, ALayerOnATakenNameIsRefusedAndCounted) {
   std::filesystem::remove(layers);
 }
 
+TEST(TesthostCli, ALayerExportsTheTextItIsGiven) {
+  const std::string layers = temp_file("points.txt", "Layer:\n{\n\tName: \"Points\"\n}\n");
+  const std::string text = temp_file("contours.txt", "## Name: a\n");
+  Outcome r = run({"add-layers", layers, "+", "export-text", "Points", text, "+", "layers"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "layer 10001 \"Points\"\n  export \"## Name: a\\n\"\n");
+  r = run({"export-text", "Nowhere", text});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "ane_testhost: the model has no layer \"Nowhere\"\n");
+  std::filesystem::remove(layers);
+  std::filesystem::remove(text);
+}
+
 TEST(TesthostCli, NewTakesTheTemplateInAndKeepsTheProjectUntilTheEnd) {
   const int releases = g_releases;
   const Outcome r = run({"new", "+", "layers", "+", "log", "+", "call", "T_Bool"});
