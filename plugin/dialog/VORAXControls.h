@@ -87,6 +87,11 @@ struct ControlSpec {
   std::string_view on_change = {};
   std::string_view on_enter = {};
   std::string_view on_exit = {};
+  // Cell and mouse handlers of the tables by name (TVORAXForm::CellHandlers).
+  std::string_view on_select_cell = {};
+  std::string_view on_set_edit_text = {};
+  std::string_view on_draw_cell = {};
+  std::string_view on_mouse_move = {};
 };
 
 // Every row, in creation order.

@@ -241,6 +241,24 @@ std::span<const TVORAXForm::HandlerSpec> TVORAXForm::Handlers() {
       {"Help1Click", &TVORAXForm::Help1Click},
       {"btnSaveDefaultClick", &TVORAXForm::btnSaveDefaultClick},
       {"btnLoadClick", &TVORAXForm::btnLoadClick},
+      {"sgSolverExit", &TVORAXForm::sgSolverExit},
+      {"edMaxTimesEnter", &TVORAXForm::edMaxTimesEnter},
+      {"edMaxTimesExit", &TVORAXForm::edMaxTimesExit},
+      {"btnAddTimeClick", &TVORAXForm::btnAddTimeClick},
+      {"btnDelTimeClick", &TVORAXForm::btnDelTimeClick},
+      {"btnInsertTimeClick", &TVORAXForm::btnInsertTimeClick},
+      {"sgGeologyExit", &TVORAXForm::sgGeologyExit},
+      {"btnAddLayerClick", &TVORAXForm::btnAddLayerClick},
+      {"btnInsertLayerClick", &TVORAXForm::btnInsertLayerClick},
+      {"btnDeleteLayerClick", &TVORAXForm::btnDeleteLayerClick},
+      {"edNumLayersChange", &TVORAXForm::edNumLayersChange},
+      {"edHeatCondBoundNodeNChange", &TVORAXForm::edHeatCondBoundNodeNChange},
+      {"edHeatCondBoundNodeNExit", &TVORAXForm::edHeatCondBoundNodeNExit},
+      {"edInitialHeatCondBoundNodeNChange", &TVORAXForm::edInitialHeatCondBoundNodeNChange},
+      {"edInitialHeatCondBoundNodeNExit", &TVORAXForm::edInitialHeatCondBoundNodeNExit},
+      {"HeatNodeTableEnter", &TVORAXForm::HeatNodeTableEnter},
+      {"adeRefTempExit", &TVORAXForm::adeRefTempExit},
+      {"sgHeatCondBoundInitialCondExit", &TVORAXForm::sgHeatCondBoundInitialCondExit},
   };
   return kHandlers;
 }
@@ -483,6 +501,36 @@ void TVORAXForm::BindEvents(TComponent& component, const ControlSpec& spec) {
   }
   if (windowed && !spec.on_enter.empty()) windowed->OnEnter = handler(spec.on_enter);
   if (windowed && !spec.on_exit.empty()) windowed->OnExit = handler(spec.on_exit);
+  BindCellEvents(component, spec);
+}
+
+void TVORAXForm::BindCellEvents(TComponent& component, const ControlSpec& spec) {
+  auto known = [&](std::string_view name) -> const CellHandlerSpec& {
+    for (const CellHandlerSpec& h : CellHandlers())
+      if (h.name == name) return h;
+    throw Exception("The project dialog has no handler " + std::string(name));
+  };
+  if (!spec.on_mouse_move.empty()) {
+    auto* control = dynamic_cast<TControl*>(&component);
+    const MouseMoveHandler h = known(spec.on_mouse_move).mouse_move;
+    if (control && h)
+      control->OnMouseMove = [this, h](TObject* s, TShiftState shift, int x, int y) { (this->*h)(s, shift, x, y); };
+  }
+  auto* grid = dynamic_cast<TCustomGrid*>(&component);
+  if (!grid) return;
+  if (!spec.on_select_cell.empty())
+    if (const SelectCellHandler h = known(spec.on_select_cell).select_cell)
+      grid->OnSelectCell = [this, h](TObject* s, int col, int row, bool& can) { (this->*h)(s, col, row, can); };
+  if (!spec.on_set_edit_text.empty())
+    if (const SetEditTextHandler h = known(spec.on_set_edit_text).set_edit_text)
+      grid->OnSetEditText = [this, h](TObject* s, int col, int row, const std::string& v) {
+        (this->*h)(s, col, row, v);
+      };
+  if (!spec.on_draw_cell.empty())
+    if (const DrawCellHandler h = known(spec.on_draw_cell).draw_cell)
+      grid->OnDrawCell = [this, h](TObject* s, int col, int row, TRect rect, TGridDrawState state) {
+        (this->*h)(s, col, row, rect, state);
+      };
 }
 
 void TVORAXForm::FormCreate(TObject* /*Sender*/) {

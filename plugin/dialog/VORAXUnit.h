@@ -6,6 +6,7 @@
 #ifndef VORAX_PLUGIN_DIALOG_VORAXUNIT_H
 #define VORAX_PLUGIN_DIALOG_VORAXUNIT_H
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
@@ -14,7 +15,9 @@
 
 #include "plugin/dialog/ArgusDataEntry.h"
 #include "plugin/dialog/LayerSetUpdates.h"
+#include "plugin/dialog/TableLayerLists.h"
 #include "plugin/dialog/VORAXControls.h"
+#include "plugin/host/ProjectDialog.h"
 #include "plugin/platform/ane_abi.h"
 #include "plugin/platform/comctrls.h"
 #include "plugin/platform/dialogs.h"
@@ -30,7 +33,7 @@ class TStrSet;
 class TStringList;
 class TVORAXLayerStructure;
 
-class TVORAXForm : public TForm {
+class TVORAXForm : public TForm, public ProjectDialog {
  public:
   explicit TVORAXForm(TComponent* owner);
   ~TVORAXForm() override;
@@ -53,8 +56,6 @@ class TVORAXForm : public TForm {
     return *found;
   }
 
-  // The host's handle of the model of the callback being served.
-  ANE_HANDLE CurrentModelHandle = 0;
   // The project's layer structure, freed with the dialog (FormDestroy).
   std::shared_ptr<TVORAXLayerStructure> LayerStructure;
 
@@ -192,6 +193,129 @@ class TVORAXForm : public TForm {
   // Rows 4 to 9 of the period table say "Not used" unless a period uses them.
   void SetSolverRowLabels();
 
+  // ---- the period, element-layer and heat-conduction node tables
+
+  // Handlers of cell events, known by name like Handlers().
+  using SelectCellHandler = void (TVORAXForm::*)(TObject* Sender, int ACol, int ARow, bool& CanSelect);
+  using SetEditTextHandler = void (TVORAXForm::*)(TObject* Sender, int ACol, int ARow,
+                                                  const std::string& Value);
+  using DrawCellHandler = void (TVORAXForm::*)(TObject* Sender, int ACol, int ARow, TRect Rect,
+                                               TGridDrawState State);
+  using MouseMoveHandler = void (TVORAXForm::*)(TObject* Sender, TShiftState Shift, int X, int Y);
+  struct CellHandlerSpec {
+    std::string_view name;
+    SelectCellHandler select_cell = nullptr;
+    SetEditTextHandler set_edit_text = nullptr;
+    DrawCellHandler draw_cell = nullptr;
+    MouseMoveHandler mouse_move = nullptr;
+  };
+  static std::span<const CellHandlerSpec> CellHandlers();
+  // What the tables change in the layer structure; null: the tables alone.
+  std::unique_ptr<TTableLayerLists> TableLayerLists;
+
+  // The period table and its count (VORAXSolverTable.cpp).
+  void sgSolverSelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
+  void sgSolverSetEditText(TObject* Sender, int ACol, int ARow, const std::string& Value);
+  void sgSolverDrawCell(TObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State);
+  void sgSolverExit(TObject* Sender);
+  void sgSolverMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void edMaxTimesEnter(TObject* Sender);
+  void edMaxTimesExit(TObject* Sender);
+  void btnAddTimeClick(TObject* Sender);
+  void btnDelTimeClick(TObject* Sender);
+  void btnInsertTimeClick(TObject* Sender);
+
+  // The element-layer table (VORAXGeologyTable.cpp).
+  void sgGeologySelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
+  void sgGeologySetEditText(TObject* Sender, int ACol, int ARow, const std::string& Value);
+  void sgGeologyDrawCell(TObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State);
+  void sgGeologyExit(TObject* Sender);
+  void btnAddLayerClick(TObject* Sender);
+  void btnInsertLayerClick(TObject* Sender);
+  void btnDeleteLayerClick(TObject* Sender);
+  void edNumLayersChange(TObject* Sender);
+  void MakeLayerNamesUnique();
+
+  // The heat-conduction node tables and the T0 link (VORAXHeatNodeTables.cpp).
+  void sgHeatCondBoundNodeSpacingSelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
+  void sgHeatCondBoundNodeSpacingSetEditText(TObject* Sender, int ACol, int ARow, const std::string& Value);
+  void sgHeatCondBoundNodeSpacingDrawCell(TObject* Sender, int ACol, int ARow, TRect Rect,
+                                          TGridDrawState State);
+  void edHeatCondBoundNodeNChange(TObject* Sender);
+  void edHeatCondBoundNodeNExit(TObject* Sender);
+  void sgHeatCondBoundInitialCondSelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
+  void sgHeatCondBoundInitialCondSetEditText(TObject* Sender, int ACol, int ARow, const std::string& Value);
+  void sgHeatCondBoundInitialCondDrawCell(TObject* Sender, int ACol, int ARow, TRect Rect,
+                                          TGridDrawState State);
+  void edInitialHeatCondBoundNodeNChange(TObject* Sender);
+  void edInitialHeatCondBoundNodeNExit(TObject* Sender);
+  // A node table entered applies the rule of a selected cell to its current
+  // cell, which no selection has reached yet when the dialog is new.
+  void HeatNodeTableEnter(TObject* Sender);
+  void adeRefTempExit(TObject* Sender);
+  void sgHeatCondBoundInitialCondExit(TObject* Sender);
+
+  // The values the expression functions give the export template
+  // (VORAXGetters.cpp). A period outside the table raises an error naming it.
+  bool GetAutots(std::int32_t Period) override;
+  double GetDeltim(std::int32_t Period) override;
+  double GetDptas(std::int32_t Period) override;
+  double GetDttas(std::int32_t Period) override;
+  double GetDctas(std::int32_t Period) override;
+  double GetDtimmn(std::int32_t Period) override;
+  double GetDtimmx(std::int32_t Period) override;
+  double GetTimchg(std::int32_t Period) override;
+  std::int32_t GetMaxSolverTimes() override;
+  std::int32_t GetPrislm(std::int32_t Period) override;
+  std::int32_t GetPrikd(std::int32_t Period) override;
+  std::int32_t GetPriptc(std::int32_t Period) override;
+  std::int32_t GetPridv(std::int32_t Period) override;
+  std::int32_t GetPrivel(std::int32_t Period) override;
+  std::int32_t GetPrigfb(std::int32_t Period) override;
+  std::int32_t GetPribcf(std::int32_t Period) override;
+  std::int32_t GetPriwel(std::int32_t Period) override;
+  std::int32_t GetIprptc(std::int32_t Period) override;
+  bool GetChkptd(std::int32_t Period) override;
+  std::int32_t GetPricpd(std::int32_t Period) override;
+  bool GetSavldo(std::int32_t Period) override;
+  bool GetCntmap(std::int32_t Period) override;
+  bool GetVecmap(std::int32_t Period) override;
+  std::int32_t GetPrimap(std::int32_t Period) override;
+  double GetUnitTop(std::int32_t Unit) override;
+  double GetUnitBottom(std::int32_t Unit) override;
+  double GetCellTop(std::int32_t NodeLayer) override;
+  double GetCellBottom(std::int32_t NodeLayer) override;
+  double GetZ(std::int32_t NodeLayer) override;
+  double GetHeatNodeLoc(std::int32_t Node) override;
+  double GetInitHeatNodeLoc(std::int32_t Node) override;
+  double GetInitHeatNodeTemp(std::int32_t Node) override;
+  double GetWellCompletion(std::int32_t ElementLayer) override;
+  double GetWellSkinFactor(std::int32_t ElementLayer) override;
+  double GetWellTime(std::int32_t Time) override;
+  double GetWellFlow(std::int32_t Time) override;
+  double GetWellSurfPres(std::int32_t Time) override;
+  double GetWellDatumPres(std::int32_t Time) override;
+  double GetWellTemperature(std::int32_t Time) override;
+  double GetWellMassFrac(std::int32_t Time) override;
+  std::int32_t GetWellTimeCount() override;
+  std::int32_t GetWellElementCount() override;
+
+ private:
+  // The period columns from First on: each end is its start plus its
+  // duration, and the next period starts where it ends.
+  void ChainSolverPeriods(int First);
+  void CopySolverColumn(int From, int To, int FirstRow);
+  void HeatNodeSelectCell(TStringGrid& Grid, int ACol, int ARow);
+  void HeatNodeSetEditText(TStringGrid& Grid, TStringGrid& Other, int ACol, int ARow,
+                           const std::string& Value);
+  void HeatNodeCountChange(TEdit& Count, TStringGrid& Grid, TStringGrid& Other, int FilledCols,
+                           const std::string& Saved);
+  void HeatNodeCountExit(TEdit& Count, TStringGrid& Grid, std::string& Saved);
+  // Set while a button moves the current period, so that no cell toggles.
+  bool moving_solver_col_ = false;
+
+ public:
+
  protected:
   void Notification(TComponent* component, TOperation operation) override;
 
@@ -199,6 +323,7 @@ class TVORAXForm : public TForm {
   [[noreturn]] static void MissingControl(std::string_view name);
   void CreateControls();
   void BindEvents(TComponent& component, const ControlSpec& spec);
+  void BindCellEvents(TComponent& component, const ControlSpec& spec);
   void SetHalfHeights();
   // The topic of the active tab, with the anchor of control when it has one
   // there; a tab without a page gives the fallback page and the message.

@@ -10,6 +10,7 @@
 #include "plugin/host/RunUnit.h"
 #include "plugin/host/ShowHelpUnit.h"
 #include "plugin/host/VORAXLayerUpdates.h"
+#include "plugin/host/VORAXTableLists.h"
 #include "plugin/platform/exceptions.h"
 #include "plugin/platform/host_calls.h"
 
@@ -28,6 +29,7 @@ TPIE_Data::TPIE_Data() {
   form_->ShowHelpPage = [](const std::string& topic) { vorax_gui::ShowHelpPage(topic); };
   // The dialog's options then change the structure it keeps.
   BindLayerSetUpdates(*form_);
+  BindTableLayerLists(*form_);
   progress_form_.reset(Create<TProgressForm>(nullptr));
   run_form_.reset(Create<TRunForm>(nullptr));
   run_form_->SetDialog(form_);

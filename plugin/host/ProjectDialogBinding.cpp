@@ -10,12 +10,6 @@
 
 namespace vorax_gui {
 
-namespace {
-
-[[noreturn]] void NoTables() { throw Exception("The project dialog's tables cannot answer yet."); }
-
-}  // namespace
-
 ProjectDialogServices VORAXDialogServices() {
   ProjectDialogServices s;
   s.WriteValues = [](TVORAXForm& Dialog) { return Dialog.WriteValues(); };
@@ -42,13 +36,5 @@ ProjectDialogServices VORAXDialogServices() {
 }
 
 TVORAXProjectForm::TVORAXProjectForm(TComponent* owner) : TVORAXForm(owner) {}
-
-#define VORAX_GETTER(type, name) \
-  type TVORAXProjectForm::name(std::int32_t) { NoTables(); }
-#define VORAX_COUNT(type, name) \
-  type TVORAXProjectForm::name() { NoTables(); }
-VORAX_PROJECT_DIALOG_GETTERS(VORAX_GETTER, VORAX_COUNT)
-#undef VORAX_GETTER
-#undef VORAX_COUNT
 
 }  // namespace vorax_gui

@@ -9,6 +9,10 @@
 #include "plugin/dialog/ProgressUnit.h"
 #include "plugin/dialog/Strset.h"
 #include "plugin/dialog/VORAXUnit.h"
+#include "plugin/host/FormLayerOptions.h"
+#include "plugin/host/PluginState.h"
+#include "plugin/host/VORAXTableLists.h"
+#include "plugin/host/VORAX_GUI.h"
 #include "plugin/platform/comctrls.h"
 #include "plugin/platform/dialogs.h"
 #include "plugin/platform/form_script.h"
@@ -17,6 +21,7 @@
 #include "plugin/platform/stdctrls.h"
 #include "plugin/platform/string_list.h"
 #include "plugin/platform/user_input.h"
+#include "plugin/testhost/plugin_library.h"
 
 namespace vorax_gui::testhost {
 
@@ -89,9 +94,41 @@ TTabSheet& FindTab(TVORAXForm& form, const std::string& tab) {
   throw CommandError("the dialog has no tab " + tab);
 }
 
+// The plug-in's own entry table, linked into the test host, so that its
+// functions serve the dialog this command made.
+const ANE_FunctionDescriptor& LinkedFunction(const std::string& name) {
+  static const std::vector<const ANE_Entry*> entries = read_entries(&GetANEFunctions);
+  for (const ANE_Entry* e : entries)
+    if (e != nullptr && e->kind == ANE_KIND_FUNCTION && e->name != nullptr && name == e->name &&
+        e->descriptor != nullptr)
+      return *static_cast<const ANE_FunctionDescriptor*>(e->descriptor);
+  throw CommandError("the plug-in has no function " + name);
+}
+
+// While the command runs, its dialog is the project of the session's model.
+class ProjectOfModel {
+ public:
+  ProjectOfModel(Session& s, TPIE_Data& project) : model_(s.host.model(s.model)) {
+    if (model_ == nullptr) throw CommandError("no model");
+    previous_ = model_->project;
+    model_->project = &project;
+  }
+  ~ProjectOfModel() { model_->project = previous_; }
+  ProjectOfModel(const ProjectOfModel&) = delete;
+  ProjectOfModel& operator=(const ProjectOfModel&) = delete;
+
+ private:
+  HostModel* model_;
+  void* previous_ = nullptr;
+};
+
 void dialog_command(Session& s, const std::vector<std::string>& args) {
-  Owned<TVORAXForm> form = CreateOwned<TVORAXForm>();
+  TPIE_Data project(std::unique_ptr<ProjectDialog>(CreateOwned<TVORAXForm>().release()));
+  TVORAXForm* form = project.Dialog();
   form->CurrentModelHandle = s.model;
+  form->LayerStructure = NewLayerStructure(*form);
+  BindTableLayerLists(*form);
+  const ProjectOfModel bound(s, project);
   auto& pages = form->Control<TPageControl>("PageControl1");
   std::vector<std::string> actions = args;
   if (actions.empty()) actions.push_back("list");
@@ -133,9 +170,30 @@ void dialog_command(Session& s, const std::vector<std::string>& args) {
       lines.LoadFromFile(name);
       Owned<TProgressForm> progress(Create<TProgressForm>(nullptr));
       s.out << form->FillTemplate(lines, *progress);
+    } else if (action == "script") {
+      s.out << "script " << Quoted(name) << "\n";
+      RunFormScript(*form, name);
+      user::LeaveFocus(*form);
+    } else if (action == "cells") {
+      const auto* grid = dynamic_cast<const TStringGrid*>(FindComponentDeep(*form, name));
+      if (!grid) throw CommandError("the dialog has no table " + name);
+      for (int row = 0; row < grid->RowCount(); ++row) {
+        s.out << name << " row " << row << ":";
+        for (const std::string& cell : grid->Rows(row)) s.out << " " << Quoted(cell);
+        s.out << "\n";
+      }
+    } else if (action == "call") {
+      const ANE_FunctionDescriptor& f = LinkedFunction(name);
+      std::vector<std::string> call = {name};
+      for (int a = 0; a < f.argument_count; ++a) {
+        if (i + 1 >= actions.size()) throw CommandError("dialog: call " + name + " wants an argument");
+        call.push_back(actions[++i]);
+      }
+      call_function(s, f, call);
     } else {
       throw CommandError("dialog: unknown action " + action +
-                         " (list, values, popup NAME, help TAB, click NAME, load FILE, fill FILE)");
+                         " (list, values, popup NAME, help TAB, click NAME, load FILE, fill FILE, script TEXT,"
+                         " cells TABLE, call FUNCTION [ARG])");
     }
   }
 }
@@ -143,7 +201,10 @@ void dialog_command(Session& s, const std::vector<std::string>& args) {
 constexpr size_t kAny = static_cast<size_t>(-1);
 
 constexpr Command kCommands[] = {
-    {"dialog", "[list | values | popup NAME | help TAB | click NAME | load FILE | fill FILE]...", 0, kAny,
+    {"dialog",
+     "[list | values | popup NAME | help TAB | click NAME | load FILE | fill FILE | script TEXT | cells TABLE |"
+     " call FUNCTION [ARG]]...",
+     0, kAny,
      dialog_command},
 };
 

@@ -1,7 +1,8 @@
 // The test host's dialog command: the plug-in's project dialog created
 // headless, each component printed in creation order, and its help topics
-// asked as a user would. The plug-in library exports only its entry table,
-// so the test host links the dialog's code for this.
+// asked as a user would, its tables edited and its functions called. The
+// plug-in library exports only its entry table, so the test host links the
+// dialog's code and the entry table for this.
 #pragma once
 
 #include <span>
@@ -21,6 +22,12 @@ namespace vorax_gui::testhost {
 //                  for its file through --file)
 //   load FILE      a ".val" file is loaded as "Load From "Val" File" loads it
 //   fill FILE      an export template is filled with the dialog's values and printed
+//   script TEXT    the form script's actions on the dialog as a user would
+//                  take them ("set sgSolver[1,1] 10; click btnAddTime"), then
+//                  the focus leaves the dialog's controls
+//   cells TABLE    every row of the table: "TABLE row R:" and its cells quoted
+//   call FUNCTION [ARG]  the plug-in's expression function, from its entry
+//                  table, on this dialog as the model's project: "NAME = value"
 // Help topics reach the desktop as notes ("note help fluidprop.htm#bp").
 std::span<const Command> dialog_commands();
 

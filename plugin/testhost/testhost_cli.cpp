@@ -164,8 +164,13 @@ const ANE_FunctionDescriptor& function_named(Session& s, const std::string& name
 }
 
 void call_command(Session& s, const std::vector<std::string>& args) {
+  call_function(s, function_named(s, args[0]), args);
+}
+
+}  // namespace
+
+void call_function(Session& s, const ANE_FunctionDescriptor& f, const std::vector<std::string>& args) {
   const std::string& name = args[0];
-  const ANE_FunctionDescriptor& f = function_named(s, name);
   if (f.function == nullptr) throw CommandError(name + " has no callback");
   const size_t count = f.argument_count > 0 ? static_cast<size_t>(f.argument_count) : 0;
   if (args.size() - 1 != count)
@@ -215,6 +220,8 @@ void call_command(Session& s, const std::vector<std::string>& args) {
   if (f.result_type == ANE_TYPE_INTEGER) s.out << v << "\n";
   else s.out << (v != 0 ? "true" : "false") << " (" << v << ")\n";
 }
+
+namespace {
 
 void add_layers_command(Session& s, const std::vector<std::string>& args) {
   const std::string text = read_file(args[0]);

@@ -50,6 +50,11 @@ struct Command {
   void (*run)(Session& session, const std::vector<std::string>& args);
 };
 
+// Calls the function as the call command does (args: its name, then its
+// arguments) and prints "NAME = value", or "(nothing written)".
+void call_function(Session& session, const ANE_FunctionDescriptor& function,
+                   const std::vector<std::string>& args);
+
 // The commands every run knows.
 std::span<const Command> builtin_commands();
 

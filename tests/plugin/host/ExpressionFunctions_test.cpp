@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "plugin/anecb/ane_host.h"
+#include "plugin/dialog/VORAXUnit.h"
 #include "plugin/host/PluginState.h"
 #include "plugin/platform/exceptions.h"
 #include "tests/plugin/host/host_test_support.h"
@@ -204,6 +205,78 @@ TEST_F(FunctionsTest, AModelWithoutAProjectShowsSoAndWritesZero) {
   ANE_InstallHost(nullptr);
   EXPECT_EQ(call(VORAX_Timchg, 1), double_bytes(0.0));
   EXPECT_EQ(box_texts(desk_).back(), "No VORAX project in this model.");
+}
+
+
+// ---- the project dialog itself behind the functions
+
+class DialogFunctionsTest : public ::testing::Test {
+ protected:
+  DialogFunctionsTest() {
+    auto owned = std::unique_ptr<ProjectDialog>(CreateOwned<TVORAXForm>().release());
+    project_ = std::make_unique<TPIE_Data>(std::move(owned));
+    ANE_HostTable table{};
+    table.size = sizeof table;
+    table.context = project_.get();
+    table.get_pie_project_handle = [](void* context, ANE_HANDLE, void** project) -> ANE_BOOL {
+      *project = context;
+      return ANE_TRUE;
+    };
+    ANE_InstallHost(&table);
+    Plugin() = PluginState{};
+  }
+  ~DialogFunctionsTest() override {
+    ANE_InstallHost(nullptr);
+    Plugin() = PluginState{};
+  }
+  TStringGrid& Grid(std::string_view name) { return project_->Dialog()->Control<TStringGrid>(name); }
+  using Function = void (*)(void*, void*, void*, const void* const*, ANE_HANDLE, void*);
+  template <class T>
+  T Call(Function fn, std::int32_t argument = 0) {
+    T result{};
+    const void* args[] = {&argument};
+    fn(nullptr, nullptr, nullptr, args, kModel, &result);
+    return result;
+  }
+
+  testdesk::TestDesk desk_;
+  std::unique_ptr<TPIE_Data> project_;
+};
+
+TEST_F(DialogFunctionsTest, WellTimesAreCountedUpToTheFirstZeroAfterTheFirst) {
+  auto& well_time = Grid("sgWellTime");
+  const struct {
+    std::vector<std::string> times;
+    std::int32_t count;
+  } cases[] = {{{"0", "10", "20", "0"}, 3}, {{"0", "5"}, 2}, {{"0"}, 1}};
+  for (const auto& c : cases) {
+    well_time.SetRowCount(static_cast<int>(c.times.size()) + 1);
+    for (size_t i = 0; i < c.times.size(); ++i) well_time.SetCells(0, static_cast<int>(i) + 1, c.times[i]);
+    EXPECT_EQ(Call<std::int32_t>(VORAX_WellTimeCount), c.count);
+  }
+  EXPECT_TRUE(box_texts(desk_).empty());
+}
+
+TEST_F(DialogFunctionsTest, WellValuesOfANewDialog) {
+  EXPECT_EQ(Call<double>(VORAX_WellTemperature, 1), 20);
+  EXPECT_EQ(Call<std::int32_t>(VORAX_WellElementCount), 1);
+  EXPECT_EQ(Call<double>(VORAX_WellCompletion, 1), 0);
+  EXPECT_EQ(Call<double>(VORAX_InitHeatNodeTemp, 1), 20);
+  EXPECT_EQ(Call<double>(VORAX_GetZ, 2), 0);
+  EXPECT_TRUE(box_texts(desk_).empty());
+  // A row the table does not have: the error box, and 0 for the export.
+  EXPECT_EQ(Call<double>(VORAX_WellFlow, 9), 0);
+  EXPECT_EQ(box_texts(desk_), std::vector<std::string>{"'' is not a valid floating point value"});
+}
+
+TEST_F(DialogFunctionsTest, PeriodsOutsideTheTableAreErrors) {
+  EXPECT_EQ(Call<std::int32_t>(VORAX_Autots, 1), ANE_TRUE);
+  EXPECT_EQ(Call<std::int32_t>(VORAX_Autots, 2), ANE_FALSE);
+  EXPECT_EQ(Call<double>(VORAX_Timchg, 2), 0);  // where the last period ends
+  EXPECT_EQ(Call<double>(VORAX_Timchg, 3), 0);
+  EXPECT_EQ(box_texts(desk_), (std::vector<std::string>{"The project has no time period 2; it has 1.",
+                                                         "The project has no time period 3; it has 1."}));
+  EXPECT_EQ(Call<std::int32_t>(VORAX_MaxSolverTimes), 0);
 }
 
 }  // namespace
