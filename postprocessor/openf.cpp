@@ -51,7 +51,7 @@ void openf(State& s) {
   s.scratch = vorax::LineCursor{};
 
   for (;;) {
-    const std::string reply = read_answer(s, kPromptInputFile);
+    const std::string reply = read_answer(s.term, kPromptInputFile);
     mcch.name = reply;
     // Anything after column 20, not only a 21st character, makes the name too long.
     if (beyond(reply, kNameLength)) throw vorax::ProgramStop(kStatusRunError, {vorax::list_line(kNameTooLong)});
@@ -64,7 +64,7 @@ void openf(State& s) {
   }
 
   for (;;) {
-    mcch.name = read_answer(s, kPromptRunId);
+    mcch.name = read_answer(s.term, kPromptRunId);
     const std::string name = std::string(kBcnfrPrefix) + id_of(mcch.name);
     if (s.io.exists(name)) {
       s.io.open_binary(Unit::Bcnfr, name, vorax::Status::Old, vorax::Access::Read);
@@ -73,7 +73,7 @@ void openf(State& s) {
     write(s.term.out(), kFmtMissing, padded_name(name), kDoesNotExist);
   }
 
-  const std::string reply = read_answer(s, std::string(kPromptOutputId) + std::string(kPromptOutputIdLength));
+  const std::string reply = read_answer(s.term, std::string(kPromptOutputId) + std::string(kPromptOutputIdLength));
   mcch.name = reply;
   if (beyond(reply, kIdLength)) s.term.list(kIdTruncated);
   const std::string id = id_of(mcch.name);

@@ -15,28 +15,28 @@ void sumcal(State& s) {
     mcg.zmask.fill(0);
     for (int4 r = 1; r <= b.mzmask(0, n); ++r) mcg.zmask(b.mzmask(r, n)) = t;
     switch (t) {
-      case kTypeSpecifiedValue:
+      case vorax::kBcSpecified:
         sumflo(s, n, b.msbc, b.qfsbc, b.qhsbc, b.qssbc, b.tzfsbc, b.tzhsbc, b.tzssbc);
         sumcf(s, n, b.msbc, b.ccfsb, b.ccfvsb, b.cchsb, b.ccssb, b.czfsbc, b.czfvsb, b.czhsbc, b.czssbc);
         break;
-      case kTypeFlux:
+      case vorax::kBcFlux:
         // The advective heat and solute; the specified fluxes enter no total.
         sumflo(s, n, b.mfbc, b.qffbc, b.qhafbc, b.qsafbc, b.tzffbc, b.tzhfbc, b.tzsfbc);
         sumcf(s, n, b.mfbc, b.ccffb, b.ccfvfb, b.cchfb, b.ccsfb, b.czffbc, b.czfvfb, b.czhfbc, b.czsfbc);
         break;
-      case kTypeLeakage:
+      case vorax::kBcLeakage:
         sumflo(s, n, b.mlbc, b.qflbc, b.qhlbc, b.qslbc, b.tzflbc, b.tzhlbc, b.tzslbc);
         sumcf(s, n, b.mlbc, b.ccflb, b.ccfvlb, b.cchlb, b.ccslb, b.czflbc, b.czfvlb, b.czhlbc, b.czslbc);
         break;
-      case kTypeAquiferInfluence:
+      case vorax::kBcAquiferInfluence:
         sumflo(s, n, b.maifbc, b.qfaifbc, b.qhaifbc, b.qsaifbc, b.tzfaif, b.tzhaif, b.tzsaif);
         sumcf(s, n, b.maifbc, b.ccfaif, b.ccfvaif, b.cchaif, b.ccsaif, b.czfaif, b.czfvaif, b.czhaif, b.czsaif);
         break;
-      case kTypeHeatConduction:
+      case vorax::kBcHeatConduction:
         sumflo(s, n, b.mhcbc, no_values, b.qhcbc, no_values, no_totals, b.tzhcbc, no_totals);
         sumcf(s, n, b.mhcbc, no_values, no_values, b.cchhcb, no_values, no_totals, no_totals, b.czhcbc, no_totals);
         break;
-      case kTypeEvapotranspiration:
+      case vorax::kBcEvapotranspiration:
         sumflo(s, n, b.metbc, b.qfetbc, b.qhetbc, b.qsetbc, b.tzfetb, b.tzhetb, b.tzsetb);
         sumcf(s, n, b.metbc, b.ccfetb, b.ccfveb, b.cchetb, b.ccsetb, b.czfetb, b.czfveb, b.czhetb, b.czsetb);
         break;

@@ -18,7 +18,7 @@ void sumflo(State& s, int4 zone, const Array1<int4>& cells, const Array1<real8>&
   assert(cells.size() == count);
   for (int4 l = 1; l <= count; ++l) {
     if (zmask(cells(l)) != t) continue;
-    if (t == kTypeHeatConduction) {
+    if (t == vorax::kBcHeatConduction) {
       heat_total(zone) += heat(l);
       continue;
     }

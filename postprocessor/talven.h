@@ -11,6 +11,7 @@
 #include "common/array/text.h"
 #include "common/array/types.h"
 #include "common/input/scratch_copy.h"
+#include "common/program/program.h"
 
 namespace talven {
 
@@ -21,11 +22,13 @@ using vorax::Text;
 
 struct State;
 
-// Exit status of the program.
-inline constexpr int kStatusNormal = 0;     // normal end, and a quit reply to a prompt
-inline constexpr int kStatusRunError = 1;   // input or execution errors; a stop at the prompts
-inline constexpr int kStatusReadFault = 2;  // a read fault in the zone input or the flow-rate file
-inline constexpr int kStatusFault = 3;      // anything else: a file that cannot be opened, no memory
+// Exit statuses, the release name and the prompt reply of the shell both programs share.
+using vorax::kStatusFault;
+using vorax::kStatusNormal;
+using vorax::kStatusReadFault;
+using vorax::kStatusRunError;
+using vorax::read_answer;
+using vorax::release_name;
 
 // The whole program on a terminal: runs talven and maps every way it can stop
 // to its terminal lines and exit status.
@@ -35,14 +38,6 @@ int program(std::istream& in, std::ostream& out);
 // Returns 0, or 1 when the run ended through input or execution errors; stops
 // that bypass the end are exceptions.
 int talven(State& s);
-
-// The release name: the text after "$Name: " in a revision ident, blank-padded to 10.
-Text<10> release_name(std::string_view ident);
-
-// Writes the prompt and reads the reply line. A reply beginning with "Q" or "q"
-// stops the program with "Execution terminated"; the end of the terminal input
-// stops it with a message.
-std::string read_answer(State& s, std::string_view prompt);
 
 // Whether "END" or "end" stands within the first 20 characters of a line of
 // the zone input file: the end of the zone list or of a zone's regions.

@@ -151,29 +151,29 @@ class Block {
   void zone(int4 z) {
     const auto& b = s_.mcb;
     switch (s_.mcg.bctype(z)) {
-      case kTypeSpecifiedValue:
+      case vorax::kBcSpecified:
         write(out_, kFmtHeadingValue, kValueTitle1, kValueTitle2, kAverage);
         three_flags(z, kValueTests, kFlagValue, {b.tzfsbc, b.tzhsbc, b.tzssbc, b.czfsbc, b.czfvsb, b.czhsbc, b.czssbc},
                     kTemperatureHeat, kConcentrationSolute);
         break;
-      case kTypeFlux:
+      case vorax::kBcFlux:
         write(out_, kFmtHeading, kFluxTitle, kAtEnd);
         three_flags(z, kFluxTests, kFlagFlux, {b.tzffbc, b.tzhfbc, b.tzsfbc, b.czffbc, b.czfvfb, b.czhfbc, b.czsfbc},
                     kHeatFlow, kSoluteFlow);
         break;
-      case kTypeLeakage:
+      case vorax::kBcLeakage:
         one_flag(z, kLeakageTitle, kLeakageTest, kFlagLeakage,
                  {b.tzflbc, b.tzhlbc, b.tzslbc, b.czflbc, b.czfvlb, b.czhlbc, b.czslbc});
         break;
-      case kTypeEvapotranspiration:
+      case vorax::kBcEvapotranspiration:
         one_flag(z, kEvapotranspirationTitle, kEvapotranspirationTest, kFlagEvapotranspiration,
                  {b.tzfetb, b.tzhetb, b.tzsetb, b.czfetb, b.czfveb, b.czhetb, b.czsetb});
         break;
-      case kTypeAquiferInfluence:
+      case vorax::kBcAquiferInfluence:
         one_flag(z, kAquiferInfluenceTitle, kAquiferInfluenceTest, kFlagAquiferInfluence,
                  {b.tzfaif, b.tzhaif, b.tzsaif, b.czfaif, b.czfvaif, b.czhaif, b.czsaif});
         break;
-      case kTypeHeatConduction:
+      case vorax::kBcHeatConduction:
         heat_conduction(z);
         break;
       default:

@@ -9,18 +9,13 @@
 
 #include "common/array/text.h"
 #include "common/array/types.h"
+#include "common/program/program.h"
 #include "simulator/model/print_control.h"
 #include "simulator/model/well_faults.h"
 
 namespace vorax {
 
 struct Sim;
-
-// Exit status of the program.
-inline constexpr int kStatusNormal = 0;    // normal end, and a quit reply to a prompt
-inline constexpr int kStatusRunError = 1;  // input or execution errors; a stop at the prompts
-inline constexpr int kStatusReadFault = 2; // a read fault in the input data or a binary file
-inline constexpr int kStatusFault = 3;     // anything else: a file that cannot be opened, no memory
 
 // One stage of the run; every stage reads and writes the state it is given.
 using Stage = std::function<void(Sim&)>;
@@ -50,15 +45,8 @@ int run(Sim& s, const Stages& stages);
 // exit status; files are closed on every path.
 int program(std::istream& in, std::ostream& out);
 
-// The release name: the text after "$Name: " in a revision ident, blank-padded to 10.
-Text<10> release_name(std::string_view ident);
 // The program's revision ident (100 characters).
 std::string_view revision_ident();
-
-// Writes the prompt and reads the reply line. A reply beginning with "Q" or "q"
-// stops the program with "Execution terminated"; the end of the terminal input
-// stops it with a message.
-std::string read_answer(Sim& s, std::string_view prompt);
 
 // Stages of this folder.
 void openf(Sim& s);

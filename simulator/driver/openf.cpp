@@ -58,7 +58,7 @@ void openf(Sim& s) {
   s.scratch = LineCursor{};
 
   for (;;) {
-    const std::string reply = read_answer(s, kPromptInputFile);
+    const std::string reply = read_answer(s.term, kPromptInputFile);
     mcch.name = reply;
     // Anything after column 20, not only a 21st character, makes the name too long.
     if (beyond(reply, kNameLength)) throw ProgramStop(kStatusRunError, {list_line(kNameTooLong)});
@@ -71,7 +71,7 @@ void openf(Sim& s) {
     s.term.line(std::string(file_name.view()) + std::string(kDoesNotExist));
   }
 
-  const std::string reply = read_answer(s, kPromptOutputId);
+  const std::string reply = read_answer(s.term, kPromptOutputId);
   mcch.name = reply;
   if (beyond(reply, kIdLength)) s.term.list(kIdTruncated);
   const std::string_view id = trim_right(mcch.name.view().substr(0, kIdLength));

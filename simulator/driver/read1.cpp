@@ -52,7 +52,7 @@ void prepass_input(Sim& s) {
 // Asks until the restart file exists; returns its name.
 std::string ask_restart_file(Sim& s) {
   for (;;) {
-    const std::string reply = read_answer(s, kPromptRestartId);
+    const std::string reply = read_answer(s.term, kPromptRestartId);
     s.mcch.name = reply;
     // Characters after the 14th are ignored without a message.
     std::string name{kRestartPrefix};

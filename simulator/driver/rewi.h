@@ -8,6 +8,7 @@
 
 #include "common/array/array.h"
 #include "common/array/types.h"
+#include "common/bcnfr/bc_types.h"
 #include "simulator/model/machine_constants.h"
 
 namespace vorax {
@@ -20,14 +21,6 @@ inline constexpr int4 kModMultiply = 2;
 inline constexpr int4 kModAdd = 3;
 inline constexpr int4 kModNodeByNode = 4;
 inline constexpr int4 kModInterpolate = 5;
-
-// Boundary-condition types of irewi; each writes its own digit into the code.
-inline constexpr int4 kBcSpecified = 1;
-inline constexpr int4 kBcFlux = 2;
-inline constexpr int4 kBcLeakage = 3;
-inline constexpr int4 kBcAquiferInfluence = 4;
-inline constexpr int4 kBcHeatConduction = 5;
-inline constexpr int4 kBcEvapotranspiration = 7;
 
 // Texts shared by the echo headings of the three readers.
 inline constexpr std::string_view kRegionCoords = "X1         X2         Y1         Y2         Z1         Z2";

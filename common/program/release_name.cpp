@@ -1,8 +1,9 @@
+// The release name of a revision ident, shared by both programs' run headers.
 #include <string_view>
 
-#include "postprocessor/talven.h"
+#include "common/program/program.h"
 
-namespace talven {
+namespace vorax {
 
 namespace {
 constexpr std::string_view kNameKey = "$Name: ";
@@ -17,4 +18,4 @@ Text<10> release_name(std::string_view ident) {
   return Text<10>{name};  // a longer name is cut to 10 characters
 }
 
-}  // namespace talven
+}  // namespace vorax

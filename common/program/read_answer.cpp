@@ -1,11 +1,10 @@
+// The reply to a prompt, with the quit and end-of-input stops both programs share.
 #include <string>
 #include <utility>
 
 #include "common/format/format.h"
 #include "common/grid/grid.h"
-#include "common/io/stop.h"
-#include "simulator/driver/driver.h"
-#include "simulator/model/sim.h"
+#include "common/program/program.h"
 
 namespace vorax {
 
@@ -14,9 +13,9 @@ constexpr std::string_view kExecutionTerminated = "Execution terminated";
 constexpr std::string_view kEndOfInput = "No reply: the terminal input has ended; execution stopped";
 }  // namespace
 
-std::string read_answer(Sim& s, std::string_view prompt) {
-  s.term.prompt(prompt);
-  auto reply = s.term.read_line();
+std::string read_answer(Terminal& term, std::string_view prompt) {
+  term.prompt(prompt);
+  auto reply = term.read_line();
   // Without this a closed input would be asked the same question for ever.
   if (!reply) throw ProgramStop(kStatusRunError, {list_line(kEndOfInput)});
   if (uppercase(std::string_view(*reply).substr(0, 1)) == "Q")
