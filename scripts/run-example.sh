@@ -7,11 +7,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
 example=${1:-ex3}
 mkdir -p out/example
-if [ -x build/simulator/vorax ] && [ -f "examples/$example.dat" ]; then
-  cp "examples/$example.dat" out/example/
-  cd out/example
-  printf '%s\n%s\n' "$example.dat" "$example" | ../../build/simulator/vorax
-  echo "Outputs are in out/example/ (Out.$example, Clog.$example, Rde.$example, ...)."
-else
-  echo "The simulator executable is not built yet; the libraries and tests that exist were built."
-fi
+cp "examples/$example.dat" out/example/
+cd out/example
+printf '%s\n%s\n' "$example.dat" "$example" | ../../build/simulator/vorax
+echo "Outputs are in out/example/ (Out.$example, Clog.$example, Rde.$example, ...)."

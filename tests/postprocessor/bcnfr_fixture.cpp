@@ -69,9 +69,9 @@ BcnfrFixture talven_zones_static() {
 // Plane k: the rates of plane 1 times k, the amounts times 100^(k-1).
 BcnfrPlane talven_zones_plane(int4 itime, real8 time, real8 rate, real8 amount) {
   using Rows = std::vector<std::vector<real8>>;
-  const auto scaled = [](Rows rows, std::size_t first_amount, real8 rate, real8 amount) {
+  const auto scaled = [](Rows rows, std::size_t first_amount, real8 rate_factor, real8 amount_factor) {
     for (std::size_t r = 0; r < rows.size(); ++r)
-      for (real8& v : rows[r]) v *= r < first_amount ? rate : amount;
+      for (real8& v : rows[r]) v *= r < first_amount ? rate_factor : amount_factor;
     return rows;
   };
   BcnfrPlane p;

@@ -39,7 +39,7 @@ TEST_P(EndOfListTest, ConsumesOnlyTheEndLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EndOfListTest, ::testing::ValuesIn(kEndCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The loop of every list reader: test, then read the record from the same line.
 std::vector<std::vector<real8>> read_boxes(LineCursor& cur) {

@@ -55,7 +55,7 @@ TEST_P(PrepassTest, MakesScratchCopy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PrepassTest, ::testing::ValuesIn(kPrepassCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Prepass, LongLineWarningText) {
   std::istringstream in("1\n" + k130 + "9\n");

@@ -68,7 +68,7 @@ TEST_P(IntRecordTest, Fills) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IntRecordTest, ::testing::ValuesIn(kIntCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // ---------------------------------------------------------------- reals
 
@@ -105,7 +105,7 @@ TEST_P(RealRecordTest, Fills) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RealRecordTest, ::testing::ValuesIn(kRealCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ReadRecord, ThreeLinesWithRepeatAndSlash) {
   LineCursor cur = scratch_of("1\n 2*9,\n3 / 4\n5\n");
@@ -231,7 +231,7 @@ TEST_P(LogicalRecordTest, Fills) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LogicalRecordTest, ::testing::ValuesIn(kLogicalCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // ---------------------------------------------------------------- mixed lists
 
@@ -397,7 +397,7 @@ TEST_P(FaultTest, NamesWhatWasExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FaultTest, ::testing::ValuesIn(kFaultCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace vorax

@@ -54,8 +54,8 @@ TEST_F(Example3, TwoPeriodsAndThruEndTheRunNormallyWithEachPeriodEchoed) {
   test::TestSim t{testing::read_file(kSource / "tests" / "cases" / "two_periods" / "answers")};
   Sim& s = t.s;
   Stages st = default_stages();
-  st.timestep = [](Sim& s) { ++s.mcv.itime; };
-  st.sumcal = [](Sim& s) { s.mcv.time = s.mcc.timchg; };
+  st.timestep = [](Sim& r) { ++r.mcv.itime; };
+  st.sumcal = [](Sim& r) { r.mcv.time = r.mcc.timchg; };
   EXPECT_EQ(run(s, st), kStatusNormal);
   const std::vector<std::string> terminal = lines_without_trailing_blanks(t.terminal_out.str());
   ASSERT_FALSE(terminal.empty());
@@ -93,9 +93,9 @@ TEST_F(Example3, AWarningIsReportedOnceAtTheNormalEnd) {
   test::TestSim t{testing::read_file(kSource / "tests" / "cases" / "two_periods" / "answers")};
   Sim& s = t.s;
   Stages st = default_stages();
-  st.timestep = [](Sim& s) { ++s.mcv.itime; };
-  st.iter = [](Sim& s) { s.mcc.ierr(67) = true; };
-  st.sumcal = [](Sim& s) { s.mcv.time = s.mcc.timchg; };
+  st.timestep = [](Sim& r) { ++r.mcv.itime; };
+  st.iter = [](Sim& r) { r.mcc.ierr(67) = true; };
+  st.sumcal = [](Sim& r) { r.mcv.time = r.mcc.timchg; };
   EXPECT_EQ(run(s, st), kStatusNormal);
   const std::string text =
       "     67  - VISCOS - Viscosity temperature or pressure out of range or pressure less than saturation pressure";

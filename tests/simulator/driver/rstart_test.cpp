@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RestartRoundTrip,
                          ::testing::Values(RoundTrip{"direct, wells, every cell type, free surface",
                                                      every_record_but_the_iterative()},
                                            RoundTrip{"iterative, nothing else", iterative_without_cells()}),
-                         [](const auto& info) { return info.index == 0 ? "Direct" : "Iterative"; });
+                         [](const auto& row) { return row.index == 0 ? "Direct" : "Iterative"; });
 
 class RestartTime : public testing::TempDirTest {};
 

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EtCase{"halfway", 1, 4e4, 0, 0.5, 1e-4},
                       // Pressure line from 4e4 at z 0 to -1e4 at z 5 crosses zero at 4 m.
                       EtCase{"halfway_interpolated", 2, -1e4, 4e4, 0.5, 5 * 4e4 / (5e4 * 5e4)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Aplbce, ZeroPressureInTheBottomLayerPutsTheWaterTableAtTheNode) {
   auto t = make();
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Balanced at the bed middle but taken at its outer
                       // surface: -(1020 - 1000) g (8 - 7).
                       LeakageCase{"x_face_balanced_elsewhere", 300000000, 7, -20 * 9.80665}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Aplbce, DryLeakageCellHasNoLeakage) {
   auto t = make();
@@ -367,11 +367,11 @@ class AplbceHeatConduction : public ::testing::Test {
   }
 
   // Profile and response of cell g after a step dt, by dense elimination.
-  std::pair<std::vector<real8>, std::vector<real8>> expected(int4 g, real8 dt, real8 tcell) const {
+  std::pair<std::vector<real8>, std::vector<real8>> expected(int4 g, real8 dt, real8 t_cell) const {
     const Sim& s = t->s;
     const auto m = conduction_matrix(s, dt * s.mcb.dthhc(g));
     std::vector<real8> r(profile[g - 1].begin(), profile[g - 1].end());
-    r[0] = tcell;
+    r[0] = t_cell;
     return {dense_solve(m, r), dense_solve(m, {1, 0, 0, 0, 0})};
   }
 

@@ -81,7 +81,7 @@ TEST_P(CoeffHydrostatic, GivesNoMassFlow) {
 INSTANTIATE_TEST_SUITE_P(Fields, CoeffHydrostatic,
                          ::testing::Values(HydrostaticCase{"tilted", 0.3, -0.2, 9.8, false},
                                            HydrostaticCase{"layered", 0, 0, 9.80665, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // tx = ty = 1e-12 m^3 and pore areas 1 m^2 on every face, density 1000,
 // viscosity 0.001: conductance 1e-6 kg/(s Pa). Pressure falls 3000 Pa per
@@ -319,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WetCase{"y_lower_dry", 'y', 0, 0.6, 0}, WetCase{"y_upper_dry", 'y', 0.6, 0, 0},
                       WetCase{"y_partly_wet", 'y', 0.6, 0.2, 0.4}, WetCase{"z_lower_not_full", 'z', 0.9, 0.3, 0},
                       WetCase{"z_lower_full", 'z', 1, 0.3, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace vorax

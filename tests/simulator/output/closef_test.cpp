@@ -428,7 +428,7 @@ INSTANTIATE_TEST_SUITE_P(Groups, ClosefRestart,
                          ::testing::Values(RestartCounts{"DirectWithWellsAndEveryCellType", 1, 2, 2, 3, 2, 2, 2, 2, 3},
                                            RestartCounts{"IterativeWithoutCells", 3, 0, 0, 0, 0, 0, 0, 0, 0},
                                            RestartCounts{"IterativeWithWells", 5, 1, 1, 1, 1, 1, 1, 1, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace vorax::test

@@ -174,9 +174,9 @@ TEST(Welris, AdiabaticRiseOfWaterAt50C) {
 // The classic fourth-order Runge-Kutta method on the riser's own right-hand side.
 Riser2 runge_kutta(Sim& s, real8 z0, real8 z1, Riser2 y, int n) {
   const real8 h = (z1 - z0) / n;
-  auto f = [&s](real8 z, const Riser2& y) {
+  auto f = [&s](real8 z, const Riser2& at) {
     Riser2 d{};
-    wfdydz(s, z, y, d);
+    wfdydz(s, z, at, d);
     return d;
   };
   for (int i = 0; i < n; ++i) {
