@@ -29,22 +29,23 @@ void error1(Sim& s) {
 
   for (int4 n = 1; n <= kNumFlags; ++n) mcc.ierr(n) = false;
 
-  if (mcg.nx < 2 || mcg.ny < 1 || mcg.nz < 2) mcc.ierr(1) = true;
-  if (grid_too_large(mcg.nx, mcg.ny, mcg.nz)) mcc.ierr(kFlagGridCount) = true;
-  if (!time_unit_code_known(mcc.tmunit)) mcc.ierr(kFlagTimeUnit) = true;
+  if (mcg.nx < 2 || mcg.ny < 1 || mcg.nz < 2) flag_check(mcc, kFlagGridTooSmall);
+  if (grid_too_large(mcg.nx, mcg.ny, mcg.nz)) flag_check(mcc, kFlagGridCount);
+  if (!time_unit_code_known(mcc.tmunit)) flag_check(mcc, kFlagTimeUnit);
   const auto& mcb = s.mcb;
-  if (mcb.nhcn > kMostHeatConductionNodes) mcc.ierr(5) = true;
-  if (mcb.nhcn < 0) mcc.ierr(kFlagNegativeNhcn) = true;
+  if (mcb.nhcn > kMostHeatConductionNodes) flag_check(mcc, kFlagHeatConductionOutside);
+  if (mcb.nhcn < 0) flag_check(mcc, kFlagNegativeNhcn);
   // A cell's outer grid starts at the cell itself: with fewer than two nodes
   // the conduction has no gradient and the outer arrays have no room for it.
-  if (mcc.heat && mcb.nhcbc > 0 && mcb.nhcn >= 0 && mcb.nhcn < kFewestHeatConductionNodes) mcc.ierr(kFlagHeatConductionGrid) = true;
+  if (mcc.heat && mcb.nhcbc > 0 && mcb.nhcn >= 0 && mcb.nhcn < kFewestHeatConductionNodes)
+    flag_check(mcc, kFlagHeatConductionGrid);
   // Wells are numbered by their column: a larger count would size well
   // arrays no well can fill.
-  if (s.mcw.nwel > std::int64_t{mcg.nx} * mcg.ny && mcg.nx >= 1 && mcg.ny >= 1) mcc.ierr(kFlagWellCount) = true;
+  if (s.mcw.nwel > std::int64_t{mcg.nx} * mcg.ny && mcg.nx >= 1 && mcg.ny >= 1) flag_check(mcc, kFlagWellCount);
   if (mcc.slmeth == kSolverSor)
-    mcc.ierr(9) = true;
+    flag_check(mcc, kFlagSorMethod);
   else if (!solver_method_known(mcc.slmeth))
-    mcc.ierr(7) = true;
+    flag_check(mcc, kFlagSolverMethod);
 
   mcc.errexi = any_error_flag(mcc);
   if (mcc.errexi) errprt(s, 1, kNumFlags);

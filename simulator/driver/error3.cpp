@@ -13,13 +13,6 @@ namespace vorax {
 
 namespace {
 
-// Groups of the period that define no value at any of their cells.
-constexpr int4 kFlagNoSpecifiedValue = 161;
-constexpr int4 kFlagNoFlux = 162;
-constexpr int4 kFlagNoLeakage = 163;
-constexpr int4 kFlagNoEvapotranspiration = 164;
-constexpr int4 kFlagNoAquiferInfluence = 165;
-
 constexpr int4 kDatumPressure = 20;
 constexpr int4 kSurfacePressure = 40;
 
@@ -63,12 +56,12 @@ void check_fluxes(Sim& s) {
         (mcc.solute && flux_in(code, 7) && defined_flux(mg3.qsfx, m)))
       any = true;
   }
-  if (!any) mcc.ierr(kFlagNoFlux) = true;
+  if (!any) flag_check(mcc, kFlagNoFlux);
   for (int4 l = 1; l <= mcb.nfbc; ++l) {
     const int4 code = mcb.ibc(mcb.mfbc(l));
-    if (triplet_has(code, 1, 1) && s.mg2.qfbcv(l) != 0) mcc.ierr(70) = true;
-    if (mcc.heat && triplet_has(code, 4, 1) && mcb.qhfbc(l) != 0) mcc.ierr(71) = true;
-    if (mcc.solute && triplet_has(code, 7, 1) && mcb.qsfbc(l) != 0) mcc.ierr(72) = true;
+    if (triplet_has(code, 1, 1) && s.mg2.qfbcv(l) != 0) flag_check(mcc, kFlagPressureWithFlux);
+    if (mcc.heat && triplet_has(code, 4, 1) && mcb.qhfbc(l) != 0) flag_check(mcc, kFlagTemperatureWithHeatFlux);
+    if (mcc.solute && triplet_has(code, 7, 1) && mcb.qsfbc(l) != 0) flag_check(mcc, kFlagMassFractionWithSoluteFlux);
   }
 }
 
@@ -107,9 +100,10 @@ void check_wells(Sim& s) {
   for (int4 w = 1; w <= mcw.nwel; ++w) {
     const int4 wq = mcw.wqmeth(w);
     // A cylindrical grid has room for one well only, on its axis.
-    if (mcc.cylind && w > 1 && wq != 0) mcc.ierr(78) = true;
-    if (mcw.pwsurs(w) != 0 && wq < kSurfacePressure) mcc.ierr(75) = true;
-    if ((wq == kDatumPressure || wq == kSurfacePressure) && std::abs(mcw.qwv(w)) > 0) mcc.ierr(76) = true;
+    if (mcc.cylind && w > 1 && wq != 0) flag_check(mcc, kFlagOffAxisWellFlow);
+    if (mcw.pwsurs(w) != 0 && wq < kSurfacePressure) flag_check(mcc, kFlagWellHeadDataUnused);
+    if ((wq == kDatumPressure || wq == kSurfacePressure) && std::abs(mcw.qwv(w)) > 0)
+      flag_check(mcc, kFlagWellFlowDataUnused);
   }
 }
 
@@ -124,27 +118,27 @@ void check_step_reach(Sim& s, real8 step) {
   if (!(step > 0) || !(tchg > t)) return;  // flags 84, 85 and 83
   const real8 far = std::max(std::abs(t), std::abs(tchg));
   if (far + step == far) {
-    mcc.ierr(kFlagStepBelowResolution) = true;
+    flag_check(mcc, kFlagStepBelowResolution);
     return;
   }
   const real8 steps_left = static_cast<real8>(std::numeric_limits<int4>::max()) - s.mcv.itime;
-  if ((tchg - t) / step > steps_left) mcc.ierr(kFlagStepCountReach) = true;
+  if ((tchg - t) / step > steps_left) flag_check(mcc, kFlagStepCountReach);
 }
 
 // The checks of the data of the period just installed.
 void check_period(Sim& s) {
   auto& mcc = s.mcc;
   if (mcc.rdspbc || mcc.rdstbc || mcc.rdscbc) {
-    if (!specified_values_defined(s)) mcc.ierr(kFlagNoSpecifiedValue) = true;
+    if (!specified_values_defined(s)) flag_check(mcc, kFlagNoSpecifiedValue);
   }
   if (mcc.rdflxq || mcc.rdflxh || mcc.rdflxs) check_fluxes(s);
-  if (mcc.rdlbc && !leakage_defined(s)) mcc.ierr(kFlagNoLeakage) = true;
-  if (mcc.rdetbc && !evapotranspiration_defined(s)) mcc.ierr(kFlagNoEvapotranspiration) = true;
-  if (mcc.rdaif && !aquifer_influence_defined(s)) mcc.ierr(kFlagNoAquiferInfluence) = true;
+  if (mcc.rdlbc && !leakage_defined(s)) flag_check(mcc, kFlagNoLeakage);
+  if (mcc.rdetbc && !evapotranspiration_defined(s)) flag_check(mcc, kFlagNoEvapotranspiration);
+  if (mcc.rdaif && !aquifer_influence_defined(s)) flag_check(mcc, kFlagNoAquiferInfluence);
   check_wells(s);
-  if (s.mcv.time >= mcc.timchg) mcc.ierr(83) = true;
-  if (mcc.dtimmn > mcc.dtimmx) mcc.ierr(84) = true;
-  if (!mcc.autots && s.mcv.deltim <= 0) mcc.ierr(kFlagFixedStepLength) = true;
+  if (s.mcv.time >= mcc.timchg) flag_check(mcc, kFlagChangeTimeNotAhead);
+  if (mcc.dtimmn > mcc.dtimmx) flag_check(mcc, kFlagStepLimitsReversed);
+  if (!mcc.autots && s.mcv.deltim <= 0) flag_check(mcc, kFlagFixedStepLength);
   check_step_reach(s, mcc.autots ? mcc.dtimmx : s.mcv.deltim);
 }
 

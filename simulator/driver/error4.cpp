@@ -15,14 +15,6 @@ namespace vorax {
 
 namespace {
 
-// Faults of the water table and the zones; those of the wells are well_faults'.
-constexpr int4 kFlagWaterTable = 45;
-constexpr int4 kFlagZoneCoverage = 63;
-constexpr int4 kFlagZoneOrder = 64;
-constexpr int4 kFlagCylindricalZone = 65;
-constexpr int4 kFlagZoneOutside = 66;
-constexpr int4 kFlagAquiferFunction = 34;
-
 constexpr int4 kIndexFormat = 10;  // whole numbers
 constexpr int4 kAllPlanes = 0;
 constexpr int4 kArealLayers = 12;
@@ -55,7 +47,7 @@ void check_water_table(Sim& s) {
   const real8 top = z(mcg.nz) + 0.5 * (z(mcg.nz) - z(mcg.nz - 1));
   const int4 last = std::min<int4>(mcg.nxyz, hwt.ubound());
   for (int4 m = (mcg.nz - 1) * mcg.nxy + 1; m <= last; ++m)
-    if (hwt(m) > top) s.mcc.ierr(kFlagWaterTable) = true;
+    if (hwt(m) > top) flag_check(s.mcc, kFlagWaterTable);
 }
 
 // Zones against the codes: a node inside some zone must be active and one
@@ -73,9 +65,9 @@ void check_zones(Sim& s) {
     if (!zone_box(mcg, iz, b)) break;
     const int4 i1 = mcg.i1z(iz), i2 = mcg.i2z(iz), j1 = mcg.j1z(iz), j2 = mcg.j2z(iz), k1 = mcg.k1z(iz),
                k2 = mcg.k2z(iz);
-    if (i2 <= i1 || k1 >= k2 || (!mcc.cylind && j1 >= j2)) mcc.ierr(kFlagZoneOrder) = true;
-    if (mcc.cylind && (j1 > 1 || j2 > 1)) mcc.ierr(kFlagCylindricalZone) = true;
-    if (i2 > nx || j2 > ny || k2 > mcg.nz) mcc.ierr(kFlagZoneOutside) = true;
+    if (i2 <= i1 || k1 >= k2 || (!mcc.cylind && j1 >= j2)) flag_check(mcc, kFlagZoneOrder);
+    if (mcc.cylind && (j1 > 1 || j2 > 1)) flag_check(mcc, kFlagCylindricalZone);
+    if (i2 > nx || j2 > ny || k2 > mcg.nz) flag_check(mcc, kFlagZoneOutside);
     for (int4 k = b.k1; k <= b.k2; ++k)
       for (int4 j = b.j1; j <= b.j2; ++j)
         for (int4 i = b.i1; i <= b.i2; ++i) marked(mcg.cellno(i, j, k)) = true;
@@ -83,7 +75,7 @@ void check_zones(Sim& s) {
   const int4 coded = ibc.allocated() ? std::min<int4>(nxyz, ibc.ubound()) : 0;
   for (int4 m = 1; m <= coded; ++m) {
     if (marked(m) == (ibc(m) != -1)) continue;
-    mcc.ierr(kFlagZoneCoverage) = true;
+    flag_check(mcc, kFlagZoneCoverage);
     int4 i, j, k;
     mtoijk(m, i, j, k, nx, ny);
     write(s.io.out(Unit::Clog), kFmtZoneCoverage, i, j, k, m);
@@ -133,8 +125,8 @@ void error4(Sim& s) {
   }
   if (!mcc.errexi) {
     for (int4 w = 1; w <= s.mcw.nwel; ++w)
-      for (int4 n : well_faults(s, w)) mcc.ierr(n) = true;
-    if (s.mcb.naifc > 0 && s.mcb.iaif == 0) mcc.ierr(kFlagAquiferFunction) = true;
+      for (int4 n : well_faults(s, w)) flag_check(mcc, n);
+    if (s.mcb.naifc > 0 && s.mcb.iaif == 0) flag_check(mcc, kFlagAquiferFunction);
   }
   raise_input_error_if_flagged(mcc, true);
   print_index_array(s);

@@ -10,20 +10,6 @@ namespace vorax {
 
 struct Sim;
 
-// Faults of the grid records besides those of the original table.
-inline constexpr int4 kFlagCoordinateOrder = 22;  // node coordinates not strictly increasing
-inline constexpr int4 kFlagNegativeRadius = 23;   // first radius of a listed radial grid below 0
-inline constexpr int4 kFlagGeneratedRadius = 24;  // first radius of a generated radial grid not above 0
-
-// Porous-media zone whose box misses the grid (an execution fault).
-inline constexpr int4 kFlagZoneLocation = 138;
-
-// Faults of the wells, river segments and initial conditions.
-inline constexpr int4 kFlagWellNumber = 51;      // well number outside 1..nx*ny (its records are read, then dropped)
-inline constexpr int4 kFlagRiverCode = 46;       // a river would change a flow-z digit other than 0 or 2
-inline constexpr int4 kFlagProfilePoints = 47;   // NZTPHC outside 2..10
-inline constexpr int4 kFlagMassFractions = 48;   // W1 = W0 in a solute run: the density law divides by 0
-
 // Points of the initial temperature profile outside the heat-conduction cells.
 inline constexpr int4 kProfilePoints = 10;
 

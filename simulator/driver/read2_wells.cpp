@@ -99,7 +99,7 @@ void read2_wells(Sim& s, Read2Work& w) {
       mcw.nwel = std::max(mcw.nwel, iwel);
     } else {
       write(s.io.out(Unit::Clog), kFmtWellNumber, kWellNumberError, iwel);
-      flag_input_error(mcc, kFlagWellNumber);
+      flag_input_error(mcc, kFlagWellColumn);
     }
 
     auto layer_values = [&](Array1<real8>& a) {

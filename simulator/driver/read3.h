@@ -18,13 +18,6 @@
 
 namespace vorax {
 
-// A well record whose number names no well of the run (below 1 or above NWEL).
-inline constexpr int4 kFlagPeriodWellNumber = 117;
-// A well record gives a datum pressure to a well whose method does not use it.
-inline constexpr int4 kFlagDatumPressureUnused = 81;
-// A fixed time step of zero or less: the run would never advance.
-inline constexpr int4 kFlagFixedStepLength = 85;
-
 // Records 3.2: well rates, pressures, temperatures and mass fractions (NWEL > 0).
 void read3_wells(Sim& s);
 // Records 3.3: specified pressures, temperatures and mass fractions (NSBC > 0).

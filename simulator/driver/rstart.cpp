@@ -21,8 +21,6 @@ namespace vorax {
 
 namespace {
 
-constexpr int4 kFlagNoMatchingDump = 160;
-
 // The counts of records 1 to 4, which every dump of a file repeats.
 using Counts = std::array<int4, 19>;
 

@@ -11,8 +11,6 @@ namespace vorax {
 
 namespace {
 
-constexpr int4 kFlagEnthalpy = 134;
-
 const Format kFmtEnthalpyFailure{"(10X,2A,I4)"};
 
 real8 over(real8 num, real8 den) { return den != 0 ? num / den : 0; }

@@ -17,8 +17,6 @@ namespace vorax {
 
 namespace {
 
-constexpr int4 kFlagPassLimit = 130;
-
 const Format kFmtSolve{"(10X,A,I2,A,I2)"};
 constexpr std::string_view kEquationNo = "Equation no.";
 constexpr std::string_view kIterationNo = "; Iteration no.";

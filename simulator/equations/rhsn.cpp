@@ -14,7 +14,6 @@ namespace vorax {
 
 namespace {
 
-constexpr int4 kFlagEnthalpy = 134;
 // Rates below this are no injection: the single-precision 1e-8.
 constexpr real8 kSmallWellRate = 9.99999993922529e-9;
 

@@ -15,9 +15,6 @@ namespace vorax {
 
 struct Sim;
 
-inline constexpr int4 kFlagSolverLimit = 139;  // iterative solver passed its iteration limit
-inline constexpr int4 kFlagSolverPivot = 199;  // direct solver met a pivot that is not positive
-
 // A vector argument of the solver routines: n consecutive elements of some
 // array addressed from 1, so that one routine serves a whole array, a column
 // of a two-dimensional one or, through a later start, a leading block.

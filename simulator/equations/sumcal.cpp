@@ -16,7 +16,6 @@ namespace vorax {
 
 namespace {
 
-constexpr int4 kFlagNoReduction = 170;
 // A change above this many times its target rejects the step.
 constexpr real8 kRejectionFactor = 1.5;
 // Repeats of one step before the run gives up.

@@ -18,7 +18,6 @@ namespace vorax {
 
 namespace {
 
-constexpr int4 kFlagEnthalpy = 134;
 const Format kFmtEnthalpyFailure{"(10X,2A,I4)"};
 constexpr std::string_view kEnthalpyFailure = "EHOFTP interpolation error in SUMCAL; ";
 

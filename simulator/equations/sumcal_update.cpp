@@ -10,7 +10,6 @@
 namespace vorax {
 
 namespace {
-constexpr int4 kFlagEnthalpy = 134;
 const Format kFmtEnthalpyFailure{"(10X,2A,I4)"};
 }  // namespace
 

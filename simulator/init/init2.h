@@ -14,13 +14,6 @@ namespace vorax {
 
 struct Sim;
 
-// Faults found by init2.
-inline constexpr int4 kFlagEnthalpy = 134;          // enthalpy outside the tables (an execution fault)
-inline constexpr int4 kFlagPorosity = 135;          // a zone's porosity is zero or less
-inline constexpr int4 kFlagCoincidentNodes = 136;   // two neighbouring node planes coincide
-inline constexpr int4 kFlagBedThickness = 149;      // leakage or river bed thickness zero or less
-inline constexpr int4 kFlagHeatConductionNodes = 150;  // two nodes of the outer heat-conduction grid coincide
-
 // Work arrays of init2 (nxyz each), released when it returns. Entry m belongs
 // to the face between node m and its +x, +y, +z neighbour.
 struct Init2Work {

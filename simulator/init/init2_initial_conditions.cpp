@@ -16,7 +16,6 @@ namespace vorax {
 
 namespace {
 
-constexpr int4 kFlagReferenceElevation = 97;  // ZPINIT outside the node elevations
 constexpr int4 kPrintHeads = 200;             // iprptc from which heads are listed
 
 constexpr const char* kGroupFreeSurface = "init2, number 21";

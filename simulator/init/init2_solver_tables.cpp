@@ -16,10 +16,6 @@ namespace {
 
 constexpr real8 kDefaultTolden = 0.001;
 
-// Iterative-solver parameters that the orderings cannot work with.
-constexpr int4 kFlagSweepDirection = 143;    // IDIR outside 1..6
-constexpr int4 kFlagSearchDirections = 144;  // NSDR below 1
-
 constexpr int4 kDirect = 1;
 constexpr int4 kRedBlackCg = 3;
 constexpr int4 kD4ZigZagCg = 5;

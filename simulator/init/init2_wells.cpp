@@ -16,9 +16,6 @@ namespace vorax {
 
 namespace {
 
-constexpr int4 kFlagWellRadius = 20;     // bore wider than the equivalent radius of its cell
-constexpr int4 kFlagWellLocation = 137;  // well column or screen not found on the grid
-
 const Format kFmtDegenerateWell{"(TR10,'INIT2 - Well ',I5,': ',A,'; its well index is set to zero')"};
 
 constexpr std::string_view kBoreWithoutExtent = "bore diameter zero or less";
@@ -43,7 +40,7 @@ int4 zone_of(const Mcg& mcg, int4 i, int4 j, int4 k) {
 // once they have run, so that it hides none of the faults they find.
 void degenerate(Sim& s, int4 l, std::string_view why) {
   write(s.io[Unit::Clog], kFmtDegenerateWell, l, why);
-  s.mcc.ierr(kFlagDegenerateWell) = true;
+  flag_check(s.mcc, kFlagDegenerateWell);
 }
 
 }  // namespace
@@ -133,7 +130,7 @@ void init2_wells(Sim& s, Init2Work& w) {
       } else {
         // Squared ratio of the cell's equivalent radius to the bore radius.
         const real8 r = 4 * a / (phys_const::kPi * d * d);
-        if (r <= 1) s.mcc.ierr(kFlagWellRadius) = true;
+        if (r <= 1) flag_check(s.mcc, kFlagWellRadius);
         // At r = 1 the radial factor has no finite value.
         if (r == 1)
           usable = false;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/array/types.h"
+#include "simulator/model/flags.h"
 #include "simulator/model/mcc.h"
 
 namespace vorax {
@@ -15,23 +16,6 @@ namespace vorax {
 struct Sim;
 
 inline constexpr int4 kNumFlags = 200;
-
-// Faults of group 1 found by error1 besides those of the original table.
-inline constexpr int4 kFlagTimeUnit = 2;    // time unit code without a conversion factor
-inline constexpr int4 kFlagGridCount = 3;   // NX*NY*NZ does not fit a 32-bit count
-inline constexpr int4 kFlagNegativeNhcn = 4;          // NHCN below 0
-inline constexpr int4 kFlagHeatConductionGrid = 6;    // heat-conduction cells with NHCN below 2
-inline constexpr int4 kFlagWellCount = 8;             // NWEL above NX*NY, the columns a well can stand in
-// Time steps that cannot carry a period to its change time: input faults of
-// the period (error3) and execution faults of the time loop.
-inline constexpr int4 kFlagStepBelowResolution = 86;  // the step does not advance the time
-inline constexpr int4 kFlagStepCountReach = 87;       // more steps than the step number can count
-inline constexpr int4 kFlagStepNotAdvancing = 173;    // an accepted step left the time where it was
-inline constexpr int4 kFlagStepNumberLimit = 174;     // the step number reached its largest value
-
-// A river end point off the grid, and a well without extent.
-inline constexpr int4 kFlagRiverLocation = 145;  // river end point off the grid (an execution fault)
-inline constexpr int4 kFlagDegenerateWell = 148;    // well screen, bore or cell area without extent: well index 0
 
 // Codes that group 1 accepts, also in a checkpoint: time units 1 or less
 // (seconds), 2, 3, 4 and 6; solver methods 1, 3 and 5.
@@ -61,8 +45,24 @@ inline void flag_execution_error(Mcc& mcc, int4 n) {
 // read, so it is neither installed nor checked; the run ends after its echo.
 inline bool period_cut_short(const Mcc& mcc) { return mcc.errexe && mcc.ierr(kFlagRiverLocation); }
 
-// Warnings, not input faults: viscosity outside its correlation (67, 68), excess bore residual flow (142).
-inline bool warning_flag(int4 n) { return n == 67 || n == 68 || n == 142; }
+// Warnings, not input faults: viscosity outside its correlation, excess bore residual flow.
+inline bool warning_flag(int4 n) {
+  return n == kFlagViscosityRange || n == kFlagSalinityRange || n == kFlagPoorProfile;
+}
+
+// A fault that a check finds: flag n alone. The checks (error1 to error4) set
+// the input-error summary flag once they have looked at everything, from the
+// flags that are not warnings; a fault init2 finds in a well waits for error4.
+inline void flag_check(Mcc& mcc, int4 n) {
+  assert(n >= 1 && n <= kNumFlags);
+  mcc.ierr(n) = true;
+}
+
+// A warning: flag n alone, no summary flag.
+inline void flag_warning(Mcc& mcc, int4 n) {
+  assert(warning_flag(n));
+  mcc.ierr(n) = true;
+}
 
 // Whether any of the 200 flags is set.
 inline bool any_error_flag(const Mcc& mcc) {

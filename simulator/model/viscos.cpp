@@ -2,16 +2,13 @@
 #include <array>
 #include <cmath>
 
+#include "simulator/model/errors.h"
 #include "simulator/model/fluid_properties.h"
 #include "simulator/model/sim.h"
 
 namespace vorax {
 
 namespace {
-
-// Flags of the correlation range: temperature or pressure, mass fraction.
-constexpr int4 kFlagViscosityRange = 67;
-constexpr int4 kFlagSalinityRange = 68;
 
 constexpr real8 kTmaxCorrelation = 300;  // deg C
 constexpr real8 kPmaxCorrelation = 8e7;  // Pa, absolute
@@ -44,7 +41,7 @@ real8 viscos(Sim& s, const real8& p, const real8& t, const real8& c) {
   const real8 pa = std::max(p, 0.0) + mcp.paatm;
   const real8 tk = tc + 273.15;
   const real8 psat = saturation_pressure(tc, tk);
-  if (t < 0 || t > kTmaxCorrelation || pa > kPmaxCorrelation || pa < psat) mcc.ierr(kFlagViscosityRange) = true;
+  if (t < 0 || t > kTmaxCorrelation || pa > kPmaxCorrelation || pa < psat) flag_warning(mcc, kFlagViscosityRange);
 
   // Pure water, with the pressure correction in bar.
   const real8 mw =
@@ -53,7 +50,7 @@ real8 viscos(Sim& s, const real8& p, const real8& t, const real8& c) {
   if (!mcc.solute || cc <= 0) return mcp.visfac * mw;
 
   real8 w = 100 * cc;
-  if (w > kWmaxCorrelation) mcc.ierr(kFlagSalinityRange) = true;
+  if (w > kWmaxCorrelation) flag_warning(mcc, kFlagSalinityRange);
   w = std::min(w, kWmaxCorrelation);
   // The salinity correlation works in degrees Fahrenheit, whatever the units of
   // the run's output.

@@ -2,21 +2,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "simulator/model/errors.h"
 #include "simulator/model/sim.h"
 #include "simulator/model/well_faults.h"
 
 namespace vorax {
 
 namespace {
-
-constexpr int4 kFlagWellColumn = 51;
-constexpr int4 kFlagWellScreen = 52;
-constexpr int4 kFlagWellMethod = 53;
-constexpr int4 kFlagBottomCompletion = 54;
-constexpr int4 kFlagNoActiveCompletion = 55;
-constexpr int4 kFlagEndCompletionFactor = 56;
-constexpr int4 kFlagNegativeFactor = 61;
-constexpr int4 kFlagNoPositiveFactor = 62;
 
 constexpr int4 kLargestMethod = 50;
 

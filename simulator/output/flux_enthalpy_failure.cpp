@@ -7,7 +7,6 @@
 namespace vorax {
 
 namespace {
-constexpr int4 kFlagEnthalpy = 134;
 // The integer item is never given: the line ends after the second text.
 const Format kFmtEnthalpyFailure{"(10X,2A,I4)"};
 }  // namespace

@@ -10,7 +10,6 @@ namespace vorax {
 
 namespace {
 
-constexpr int4 kFlagTemperature = 129;
 const Format kFmtTemperatureFailure{"(10X,2A,I4)"};
 constexpr std::string_view kTemperatureWellsr = "TOFEP interpolation error in WELLSR, ";
 constexpr std::string_view kTemperatureWellsc = "TOFEP interpolation error in WELLSC";
@@ -23,7 +22,7 @@ void bore_temperature_failure(Sim& s, BoreCaller caller, std::string_view well_t
                                 : caller == BoreCaller::Wellsc ? kTemperatureWellsc
                                                                : kTemperatureWbbal;
   write(s.io[Unit::Clog], kFmtTemperatureFailure, text, well_text, well);
-  flag_execution_error(s.mcc, kFlagTemperature);
+  flag_execution_error(s.mcc, kFlagTemperatureLookup);
 }
 
 }  // namespace vorax

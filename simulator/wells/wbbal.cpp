@@ -12,8 +12,6 @@ namespace vorax {
 
 namespace {
 
-constexpr int4 kFlagEnthalpy = 134;
-constexpr int4 kFlagPoorProfile = 142;
 constexpr int4 kRiserMethod = 40;
 // Net mass rates below this (kg/s) give no flow.
 constexpr real8 kNoRate = 1e-8;

@@ -19,7 +19,6 @@ constexpr real8 kRoundOff = 1e-10;
 // no mixture of its own (a bore without flow up to there): the bore keeps the
 // fluid it has.
 constexpr real8 kEmptyShare = 1e-10;
-constexpr int4 kFlagTofep = 129;
 
 const Format kFmtBoreFlow{"(10X,A,I4,A,I2,A,I2,A,I4,/,15X,A,1P,G10.2)"};
 const Format kFmtTwo{"(10X,2A)"};
@@ -91,7 +90,7 @@ void wbcflo(Sim& s) {
     mcw.twk(k) = tofep(s, mcw.ehwk(k), mcw.pwk(k), failed);
     if (!failed) return true;
     write(log, kFmtFailure, text, well, 1);
-    flag_execution_error(s.mcc, kFlagTofep);
+    flag_execution_error(s.mcc, kFlagTemperatureLookup);
     return false;
   };
   real8 met = 0;  // magnitude of the layer flows met so far

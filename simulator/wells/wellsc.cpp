@@ -15,10 +15,6 @@ namespace vorax {
 
 namespace {
 
-constexpr int4 kFlagEnthalpy = 134;
-constexpr int4 kFlagPoorProfile = 142;
-constexpr int4 kFlagRiser = 146;
-
 // Rates of smaller magnitude count as zero (1e-8 in single precision).
 constexpr real8 kSmallWellRate = 9.99999993922529e-9;
 constexpr real8 kRadiansPerDegree = 6.2831853071796 / 360;
@@ -312,7 +308,7 @@ Outcome AxisWell::compute_once() {
   }
   if (b.approx) {
     write(s_.io[Unit::Owel], kFmtPoor, kPoor1, kPoor2);
-    mcc.ierr(kFlagPoorProfile) = true;
+    flag_warning(mcc, kFlagPoorProfile);
   }
   // A producing well whose bore ends flowing down takes no part in the step.
   const bool reversed = dir_ == Dir::Production && b.s < 0 && !held_ && (code_ == 10 || code_ >= 20);

@@ -15,12 +15,6 @@ namespace vorax {
 
 namespace {
 
-constexpr int4 kFlagEnthalpy = 134;
-constexpr int4 kFlagNoMobility = 140;
-constexpr int4 kFlagPoorProfile = 142;
-constexpr int4 kFlagRiser = 146;
-constexpr int4 kFlagDensity = 147;
-
 // Method codes.
 constexpr int4 kInactive = 0;
 constexpr int4 kRate = 10;
@@ -307,7 +301,7 @@ At WellComputation::profile() {
   }
   if (b_.approx) {
     write(s_.io[Unit::Owel], kFmtPoor, kPoor1, kPoor2);
-    mcc.ierr(kFlagPoorProfile) = true;
+    flag_warning(mcc, kFlagPoorProfile);
   }
   // Only method 11 takes its one pass; 13 shares the rate too, but its bore
   // densities settle like those of the other rate methods.

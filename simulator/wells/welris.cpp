@@ -15,7 +15,6 @@ namespace vorax {
 
 namespace {
 
-constexpr int4 kFlagEnthalpy = 134;
 constexpr int4 kMostSteps = 200;
 constexpr real8 kPi = 3.1415926535898;
 constexpr real8 kRadiansPerDegree = 6.2831853071796 / 360;

@@ -170,7 +170,7 @@ TEST(Error2, ASummaryWithoutAnyFlagPrintsNothing) {
 TEST(Error2, FlagsOfTheReadersAreReportedWithTheirTexts) {
   auto t = checked_sim();
   Sim& s = t->s;
-  for (int4 n : {kFlagRiverCode, kFlagProfilePoints, kFlagWellNumber, kFlagRiverLocation}) s.mcc.ierr(n) = true;
+  for (int4 n : {kFlagRiverCode, kFlagProfilePoints, kFlagWellColumn, kFlagRiverLocation}) s.mcc.ierr(n) = true;
   s.mcc.errexe = true;  // the river location is an execution fault
   error2(s);
   EXPECT_TRUE(s.mcc.errexi);

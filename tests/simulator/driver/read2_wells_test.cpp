@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "simulator/driver/read2.h"
+#include "simulator/model/errors.h"
 #include "tests/simulator/driver/reader_fixture.h"
 
 namespace vorax {
@@ -216,7 +217,7 @@ TEST_P(Read2WellsNumber, IsRefusedAndItsRecordsAreStillConsumed) {
   EXPECT_EQ(lines_of(s, Unit::Clog),
             std::vector<std::string>{"          Well identification number outside 1 to NX*NY in READ2: IWEL =" +
                                      std::string(12 - std::to_string(iwel).size(), ' ') + std::to_string(iwel)});
-  EXPECT_EQ(set_flags(s), std::vector<int4>{kFlagWellNumber});
+  EXPECT_EQ(set_flags(s), std::vector<int4>{kFlagWellColumn});
   EXPECT_TRUE(s.mcc.errexi);
   EXPECT_EQ(s.mcw.nwel, 1);
   EXPECT_EQ(s.mcw.wqmeth(1), 10);
