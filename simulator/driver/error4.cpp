@@ -27,7 +27,7 @@ constexpr const char* kAllocationGroup = "error4";
 constexpr const char* kDeallocationFailed = "Array deallocation failed";
 
 // Whether a flag makes the run stop: every set flag but the warnings. A
-// well that initialisation gave no index (148) stops it only once the checks
+// well that initialisation gave no index (kFlagDegenerateWell) stops it only once the checks
 // here have run, so that it hides none of their faults.
 bool fault_flagged(const Mcc& mcc, bool checks_done) {
   for (int4 n = 1; n <= kNumFlags; ++n)

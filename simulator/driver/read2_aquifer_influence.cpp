@@ -33,8 +33,8 @@ void read2_aquifer_influence(Sim& s) {
 
   // Cells that no weighting region names take the whole weight.
   AllocationGroup{"read2"}(s.mg2.uvaifc, s.mcg.nxyz, 1.0);
-  irewi(s, mcb.ibc, kBcAquiferInfluence, 104);
-  rewi1(s, s.mg2.uvaifc, 41, 141);
+  irewi(s, mcb.ibc, kBcAquiferInfluence, kFlagRangeAquiferInfluence);
+  rewi1(s, s.mg2.uvaifc, 41, kFlagRangeAquiferFactors);
 
   read_record(in, kLabelIaif, mcb.iaif);
   write(rde, kFmtInt8, kLabelIaif, mcb.iaif);

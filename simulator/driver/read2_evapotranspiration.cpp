@@ -9,8 +9,8 @@ void read2_evapotranspiration(Sim& s) {
   auto& mg2 = s.mg2;
   const int4 nxyz = s.mcg.nxyz;
   AllocationGroup{"read2"}(mg2.ulsetb, nxyz, 0.0)(mg2.ubetb, nxyz, 0.0)(mg2.uxx, nxyz, 0.0);
-  irewi(s, s.mcb.ibc, kBcEvapotranspiration, 107);
-  rewi3(s, mg2.ulsetb, mg2.ubetb, mg2.uxx, 71, 167);
+  irewi(s, s.mcb.ibc, kBcEvapotranspiration, kFlagRangeEvapotranspiration);
+  rewi3(s, mg2.ulsetb, mg2.ubetb, mg2.uxx, 71, kFlagRangeEvapotranspirationParameters);
 }
 
 }  // namespace vorax

@@ -4,6 +4,6 @@
 
 namespace vorax {
 
-void read2_fbc(Sim& s) { irewi(s, s.mcb.ibc, kBcFlux, 102); }
+void read2_fbc(Sim& s) { irewi(s, s.mcb.ibc, kBcFlux, kFlagRangeFlux); }
 
 }  // namespace vorax

@@ -42,9 +42,9 @@ void read2_heat_conduction(Sim& s) {
     p.skip_reals(std::int64_t{mcb.nhcn} - room);
   }
   write(s.io.out(Unit::Rde), kFmtReal7, kLabelZhcbc, mcb.zhcbc);
-  irewi(s, mcb.ibc, kBcHeatConduction, 105);
-  rewi1(s, mg2.udthhc, 51, 151);
-  rewi1(s, mg2.ukhcbc, 52, 152);
+  irewi(s, mcb.ibc, kBcHeatConduction, kFlagRangeHeatConduction);
+  rewi1(s, mg2.udthhc, 51, kFlagRangeHeatDiffusivity);
+  rewi1(s, mg2.ukhcbc, 52, kFlagRangeHeatConductivity);
 }
 
 }  // namespace vorax

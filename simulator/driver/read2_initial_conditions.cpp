@@ -89,19 +89,19 @@ void read2_initial_conditions(Sim& s) {
   // Exactly one form of the initial pressure; the water table wins, and
   // error2 rejects it together with a hydrostatic start.
   if (mcc.ichwt) {
-    rewi1(s, s.mg2.hwt, 102, 94);
+    rewi1(s, s.mg2.hwt, 102, kFlagRangeWaterTable);
   } else if (!mcc.ichydp) {
-    rewi1(s, mcv.p, 101, 93);
+    rewi1(s, mcv.p, 101, kFlagRangePressure);
   } else {
     read_record(in, kLabelPinit, mcp.zpinit, mcp.pinit);
     write(rde, kFmtReal7, kLabelPinit, mcp.zpinit, mcp.pinit);
   }
 
   if (mcc.heat) {
-    rewi1(s, mcv.t, 103, 95);
+    rewi1(s, mcv.t, 103, kFlagRangeTemperature);
     if (mcb.nhcbc > 0) read_profile(s);
   }
-  if (mcc.solute) rewi1(s, mcv.c, 104, 96);
+  if (mcc.solute) rewi1(s, mcv.c, 104, kFlagRangeMassFraction);
 }
 
 }  // namespace vorax

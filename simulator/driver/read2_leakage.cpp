@@ -10,8 +10,8 @@ void read2_leakage(Sim& s) {
   const int4 nxyz = s.mcg.nxyz;
   // The river segments that follow add to these and count in unrseg.
   AllocationGroup{"read2"}(mg2.ubblb, nxyz, 0.0)(mg2.uklb, nxyz, 0.0)(mg2.uzelb, nxyz, 0.0)(mg2.unrseg, nxyz, 0);
-  irewi(s, s.mcb.ibc, kBcLeakage, 103);
-  rewi3(s, mg2.uklb, mg2.ubblb, mg2.uzelb, 31, 131);
+  irewi(s, s.mcb.ibc, kBcLeakage, kFlagRangeLeakage);
+  rewi3(s, mg2.uklb, mg2.ubblb, mg2.uzelb, 31, kFlagRangeLeakageBed);
 }
 
 }  // namespace vorax

@@ -4,6 +4,6 @@
 
 namespace vorax {
 
-void read2_sbc(Sim& s) { irewi(s, s.mcb.ibc, kBcSpecified, 101); }
+void read2_sbc(Sim& s) { irewi(s, s.mcb.ibc, kBcSpecified, kFlagRangeSpecifiedValue); }
 
 }  // namespace vorax

@@ -17,9 +17,9 @@ void read3_aquifer_influence(Sim& s) {
   if (!mcc.rdaif) return;
   mcc.prtbc = true;
   // Into the shared arrays the block allocated at its start.
-  rewi1(s, mg3.udenbc, 345, 121);
-  if (mcc.heat) rewi1(s, mg3.utbc, 343, 122);
-  if (mcc.solute) rewi1(s, mg3.ucbc, 344, 123);
+  rewi1(s, mg3.udenbc, 345, kFlagRangeOuterDensity);
+  if (mcc.heat) rewi1(s, mg3.utbc, 343, kFlagRangeOuterTemperature);
+  if (mcc.solute) rewi1(s, mg3.ucbc, 344, kFlagRangeOuterMassFraction);
 }
 
 }  // namespace vorax

@@ -16,7 +16,7 @@ void read3_evapotranspiration(Sim& s) {
   if (!mcc.rdetbc) return;
   mcc.prtbc = true;
   allocate_not_given(s, s.mg3.uqetb);
-  rewi1(s, s.mg3.uqetb, 71, 172);
+  rewi1(s, s.mg3.uqetb, 71, kFlagRangeEvapotranspirationFlux);
 }
 
 }  // namespace vorax

@@ -18,20 +18,20 @@ void read3_fbc(Sim& s) {
   if (mcc.rdflxq) {
     mcc.prtbc = true;
     allocate_not_given(s, mg3.qffx, mg3.qffy, mg3.qffz);
-    rewi3(s, mg3.qffx, mg3.qffy, mg3.qffz, 3, 111);
+    rewi3(s, mg3.qffx, mg3.qffy, mg3.qffz, 3, kFlagRangeFluidFlux);
     // What flows in with the fluid.
-    rewi1(s, mg3.udenbc, 325, 121);
-    if (mcc.heat) rewi1(s, mg3.utbc, 323, 112);
-    if (mcc.solute) rewi1(s, mg3.ucbc, 324, 113);
+    rewi1(s, mg3.udenbc, 325, kFlagRangeOuterDensity);
+    if (mcc.heat) rewi1(s, mg3.utbc, 323, kFlagRangeFluxTemperature);
+    if (mcc.solute) rewi1(s, mg3.ucbc, 324, kFlagRangeFluxMassFraction);
   }
   // Heat and solute fluxes are read whether or not their equation is solved.
   if (mcc.rdflxh) {
     allocate_not_given(s, mg3.qhfx, mg3.qhfy, mg3.qhfz);
-    rewi3(s, mg3.qhfx, mg3.qhfy, mg3.qhfz, 4, 132);
+    rewi3(s, mg3.qhfx, mg3.qhfy, mg3.qhfz, 4, kFlagRangeHeatFlux);
   }
   if (mcc.rdflxs) {
     allocate_not_given(s, mg3.qsfx, mg3.qsfy, mg3.qsfz);
-    rewi3(s, mg3.qsfx, mg3.qsfy, mg3.qsfz, 5, 114);
+    rewi3(s, mg3.qsfx, mg3.qsfy, mg3.qsfz, 5, kFlagRangeSoluteFlux);
   }
 }
 

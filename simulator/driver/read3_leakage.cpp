@@ -18,9 +18,9 @@ bool read3_leakage(Sim& s) {
   if (!mcc.rdlbc) return true;
   allocate_not_given(s, mg3.udenlb, mg3.uphilb, mg3.uvislb);
   mcc.prtbc = true;
-  rewi3(s, mg3.uphilb, mg3.udenlb, mg3.uvislb, 1, 124);
-  if (mcc.heat) rewi1(s, mg3.utbc, 333, 125);
-  if (mcc.solute) rewi1(s, mg3.ucbc, 334, 126);
+  rewi3(s, mg3.uphilb, mg3.udenlb, mg3.uvislb, 1, kFlagRangeLeakageExterior);
+  if (mcc.heat) rewi1(s, mg3.utbc, 333, kFlagRangeLeakyTemperature);
+  if (mcc.solute) rewi1(s, mg3.ucbc, 334, kFlagRangeLeakyMassFraction);
   return read3_rivers(s);
 }
 

@@ -18,13 +18,13 @@ void read3_sbc(Sim& s) {
   if (mcc.rdspbc || mcc.rdstbc || mcc.rdscbc) mcc.prtbc = true;
   if (mcc.rdspbc) {
     allocate_not_given(s, mg3.pnp);
-    rewi1(s, mg3.pnp, 301, 106);
+    rewi1(s, mg3.pnp, 301, kFlagRangeSpecifiedPressure);
     // What flows in at the specified-pressure cells.
-    if (mcc.heat) rewi1(s, mg3.utbc, 313, 109);
-    if (mcc.solute) rewi1(s, mg3.ucbc, 314, 110);
+    if (mcc.heat) rewi1(s, mg3.utbc, 313, kFlagRangeAdvectiveHeatTemperature);
+    if (mcc.solute) rewi1(s, mg3.ucbc, 314, kFlagRangeAdvectiveSoluteMassFraction);
   }
-  if (mcc.rdstbc) rewi1(s, mg3.utbc, 303, 171);
-  if (mcc.rdscbc) rewi1(s, mg3.ucbc, 304, 108);
+  if (mcc.rdstbc) rewi1(s, mg3.utbc, 303, kFlagRangeSpecifiedTemperature);
+  if (mcc.rdscbc) rewi1(s, mg3.ucbc, 304, kFlagRangeSpecifiedMassFraction);
 }
 
 }  // namespace vorax

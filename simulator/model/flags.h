@@ -122,14 +122,67 @@ inline constexpr int4 kFlagStepBelowResolution = 86;  // the step does not advan
 // READ3 - Time steps of this length cannot reach the time for input of the next set of transient
 // data within 2147483647 time steps
 inline constexpr int4 kFlagStepCountReach = 87;  // more steps than the step number can count
+// READ2 - Error in X,Y, or Z range for read in of pressure data
+inline constexpr int4 kFlagRangePressure = 93;
+// READ2 - Error in X,Y, or Z range for read in of water table elevation data
+inline constexpr int4 kFlagRangeWaterTable = 94;
+// READ2 - Error in X,Y, or Z range for read in of temperature data
+inline constexpr int4 kFlagRangeTemperature = 95;
+// READ2 - Error in X,Y, or Z range for read in of mass fraction data
+inline constexpr int4 kFlagRangeMassFraction = 96;
 // INIT2 - ZPINIT is outside the vertical range of the mesh
 inline constexpr int4 kFlagReferenceElevation = 97;  // ZPINIT outside the node elevations
+// READ2 - Error in X,Y, or Z range for read in of specified pressure, temperature or mass fraction
+// b.c.
+inline constexpr int4 kFlagRangeSpecifiedValue = 101;
+// READ2 - Error in X,Y, or Z range for read in of specified flux b.c.
+inline constexpr int4 kFlagRangeFlux = 102;
+// READ2 - Error in X,Y, or Z range for read in of leakage b.c.
+inline constexpr int4 kFlagRangeLeakage = 103;
+// READ2 - Error in X,Y, or Z range for read in of aquifer influence function b.c.
+inline constexpr int4 kFlagRangeAquiferInfluence = 104;
+// READ2 - Error in X,Y, or Z range for read in of heat conduction b.c.
+inline constexpr int4 kFlagRangeHeatConduction = 105;
+// READ3 - Error in X,Y, or Z range for read in of specified pressure b.c.
+inline constexpr int4 kFlagRangeSpecifiedPressure = 106;
+// READ2 - Error in X,Y, or Z range for read in of evapotranspiration b.c
+inline constexpr int4 kFlagRangeEvapotranspiration = 107;
+// READ3 - Error in X,Y, or Z range for read in of specified mass fraction b.c.
+inline constexpr int4 kFlagRangeSpecifiedMassFraction = 108;
+// READ3 - Error in X,Y, or Z range for read in of associated advective heat flux temperatures
+inline constexpr int4 kFlagRangeAdvectiveHeatTemperature = 109;
+// READ3 - Error in X,Y, or Z range for read in of associated advective solute flux mass fractions
+inline constexpr int4 kFlagRangeAdvectiveSoluteMassFraction = 110;
+// READ3 - Error in X,Y, or Z range for read in of specified fluid flux b.c.
+inline constexpr int4 kFlagRangeFluidFlux = 111;
+// READ3 - Error in X,Y, or Z range for read in of associated temperature for fluid of flux b.c.
+inline constexpr int4 kFlagRangeFluxTemperature = 112;
+// READ3 - Error in X,Y, or Z range for read in of associated mass fraction for fluid of flux b.c.
+inline constexpr int4 kFlagRangeFluxMassFraction = 113;
+// READ3 - Error in X,Y, or Z range for read in of specified mass flux b.c
+inline constexpr int4 kFlagRangeSoluteFlux = 114;
 // READ3 - Well identification number is greater than number of wells
 inline constexpr int4 kFlagPeriodWellNumber = 117;
+// READ3 - Error in X,Y, or Z range for read in of density of outer aquifer region
+inline constexpr int4 kFlagRangeOuterDensity = 121;
+// READ3 - Error in X,Y, or Z range for read in of temperature of outer aquifer region
+inline constexpr int4 kFlagRangeOuterTemperature = 122;
+// READ3 - Error in X,Y, or Z range for read in of mass fraction of outer aquifer region
+inline constexpr int4 kFlagRangeOuterMassFraction = 123;
+// READ3 - Error in X,Y, or Z range for read in of aquifer leakage parameters
+inline constexpr int4 kFlagRangeLeakageExterior = 124;
+// READ3 - Error in X,Y, or Z range for read in of temperature of outer leaky aquifer region
+inline constexpr int4 kFlagRangeLeakyTemperature = 125;
+// READ3 - Error in X,Y, or Z range for read in of mass fraction of outer leaky aquifer region
+inline constexpr int4 kFlagRangeLeakyMassFraction = 126;
 // TOFEP - Interpolation failure for temperature as a function of enthalpy and pressure
 inline constexpr int4 kFlagTemperatureLookup = 129;
 // ITER - Maximum number of iterations for P,T,C equation loop exceeded
 inline constexpr int4 kFlagPassLimit = 130;
+// READ2 - Error in X,Y, or Z range for read in of leakage parameters
+inline constexpr int4 kFlagRangeLeakageBed = 131;
+// READ3 - Error in X,Y, or Z range for read in of specified heat flux b.c.
+inline constexpr int4 kFlagRangeHeatFlux = 132;
 // EHOFTP - Interpolation failure for enthalpy as a function of temperature and pressure
 inline constexpr int4 kFlagEnthalpy = 134;  // enthalpy outside the tables (an execution fault)
 // INIT2 - Porosity of a porous-media zone is zero or less
@@ -144,6 +197,8 @@ inline constexpr int4 kFlagZoneLocation = 138;
 inline constexpr int4 kFlagSolverLimit = 139;  // iterative solver passed its iteration limit
 // WELLSR or WELLSC - All zero well mobilities for one or more wells
 inline constexpr int4 kFlagNoMobility = 140;
+// READ2 - Error in X,Y, or Z range for read in of aquifer influence function allocation factors
+inline constexpr int4 kFlagRangeAquiferFactors = 141;
 // WBBAL - Wellbore excess residual flow for one or more wells
 inline constexpr int4 kFlagPoorProfile = 142;
 // INIT2 - Direction code IDIR of the renumbering of the equations is not from 1 to 6
@@ -165,6 +220,10 @@ inline constexpr int4 kFlagBedThickness = 149;  // leakage or river bed thicknes
 // INIT2 - Coincident nodes of the heat-conduction grid outside the region
 // (two nodes of the outer heat-conduction grid coincide)
 inline constexpr int4 kFlagHeatConductionNodes = 150;
+// READ2 - Error in X,Y, or Z range for read in of heat conduction b.c. thermal diffusivity
+inline constexpr int4 kFlagRangeHeatDiffusivity = 151;
+// READ2 - Error in X,Y, or Z range for read in of heat conduction b.c. thermal conductivity
+inline constexpr int4 kFlagRangeHeatConductivity = 152;
 // READ1 - Unable to find the requested restart record within the tolerance of the time value
 inline constexpr int4 kFlagNoMatchingDump = 160;
 // Without a text: groups of the period that define no value at any of their cells.
@@ -173,8 +232,14 @@ inline constexpr int4 kFlagNoFlux = 162;
 inline constexpr int4 kFlagNoLeakage = 163;
 inline constexpr int4 kFlagNoEvapotranspiration = 164;
 inline constexpr int4 kFlagNoAquiferInfluence = 165;
+// READ2 - Error in X,Y, or Z range for read in of evapotranspiration parameters
+inline constexpr int4 kFlagRangeEvapotranspirationParameters = 167;
 // SUMCAL - Failure to achieve desired limit on dependent variable change by time step reduction
 inline constexpr int4 kFlagNoReduction = 170;
+// READ3 - Error in X,Y, or Z range for read in of specified temperature b.c.
+inline constexpr int4 kFlagRangeSpecifiedTemperature = 171;
+// READ3 - Error in X,Y, or Z range for read in of evapotranspiration flux
+inline constexpr int4 kFlagRangeEvapotranspirationFlux = 172;
 // SUMCAL - Time step too small to advance the time at its precision
 inline constexpr int4 kFlagStepNotAdvancing = 173;  // an accepted step left the time where it was
 // TIMSTP - Time step number has reached its limit of 2147483647
