@@ -63,13 +63,6 @@ class TextLines {
   size_t at_ = 0;
 };
 
-// Until the period table's handlers are built, the period count is read
-// without them.
-void RunHandler(TVORAXForm& form, std::string_view name, TObject* sender) {
-  for (const TVORAXForm::HandlerSpec& known : TVORAXForm::Handlers())
-    if (known.name == name) return (form.*known.handler)(sender);
-}
-
 int LiveListCount(const T_ANE_ListOfIndexedParameterLists& lists) {
   int live = 0;
   for (int i = 0; i < lists.Count(); ++i) live += lists.GetItem(i)->Status != kMarkedForRemoval;
@@ -152,9 +145,9 @@ void TVORAXForm::ReadValues(std::string_view Text) {
         auto& edit = static_cast<TEdit&>(*c);
         const std::string value = lines.Next();
         if (&edit == &max_times) {
-          RunHandler(*this, "edMaxTimesEnter", &edit);
+          edMaxTimesEnter(&edit);
           edit.SetText(value);
-          RunHandler(*this, "edMaxTimesExit", &edit);
+          edMaxTimesExit(&edit);
         } else if (edit.Name() != kVersionName) {
           edit.SetText(value);
         }
@@ -186,9 +179,9 @@ void TVORAXForm::ReadValues(std::string_view Text) {
         grid.SetRowCount(rows);
         grid.SetColCount(cols);
         if (grid.Name() == "sgSolver") {
-          RunHandler(*this, "edMaxTimesEnter", &max_times);
+          edMaxTimesEnter(&max_times);
           max_times.SetText(IntToStr(cols - 1));
-          RunHandler(*this, "edMaxTimesExit", &max_times);
+          edMaxTimesExit(&max_times);
         }
         for (int row = 0; row < rows; ++row)
           for (int col = 0; col < cols; ++col) grid.SetCells(col, row, lines.Next());

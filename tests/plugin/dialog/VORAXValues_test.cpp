@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plugin/dialog/VORAXUnit.h"
@@ -15,6 +16,7 @@
 #include "plugin/host/PluginState.h"
 #include "plugin/host/VORAXLayerStructure.h"
 #include "plugin/host/VORAXLayers.h"
+#include "plugin/host/VORAXTableLists.h"
 #include "plugin/platform/exceptions.h"
 #include "plugin/platform/user_input.h"
 #include "tests/common/io/temp_dir.h"
@@ -420,6 +422,87 @@ TEST_F(ValuesTest, ThePeriodTableSetsThePeriodCount) {
   EXPECT_EQ(other->Control<TStringGrid>("sgSolver").ColCount(), 4);
 }
 
+// The live period lists of every time-varying layer of the structure (one
+// with lists of time parameters), by layer name; the grid layer's lists
+// belong to node layers and are left out.
+std::vector<std::pair<std::string, int>> PeriodLists(const TLayerStructure& structure) {
+  std::vector<std::pair<std::string, int>> counts;
+  auto visit = [&](const T_ANE_MapsLayer& layer) {
+    const auto* owner = dynamic_cast<const T_ANE_Layer*>(&layer);
+    if (owner == nullptr || owner->TimeParamLists().Count() == 0) return;
+    if (layer.LayerClass().InheritsFrom(TVORAXGridLayer) || layer.Status == kMarkedForRemoval) return;
+    int live = 0;
+    for (int i = 0; i < owner->TimeParamLists().Count(); ++i)
+      live += owner->TimeParamLists().GetItem(i)->Status != kMarkedForRemoval;
+    counts.emplace_back(layer.LayerName(), live);
+  };
+  auto visit_list = [&](const T_ANE_LayerList& list) {
+    for (int i = 0; i < list.Count(); ++i) visit(*list.GetItem(i));
+  };
+  visit_list(structure.PreUnitLayers());
+  for (int u = 0; u < structure.UnitLayerLists().Count(); ++u) visit_list(*structure.UnitLayerLists().GetItem(u));
+  visit_list(structure.PostUnitLayers());
+  return counts;
+}
+
+struct PeriodCase {
+  int dialog_periods;
+  int text_periods;
+  bool count_item;  // whether the text holds edMaxTimes after sgSolver
+};
+
+TEST_F(ValuesTest, ThePeriodTableGivesEveryTimeVaryingLayerItsPeriodLists) {
+  const PeriodCase cases[] = {
+      {1, 3, true}, {1, 3, false}, {3, 3, true}, {4, 2, true}, {4, 1, false},
+  };
+  const char* boxes[] = {"cbWells", "cbRiver", "cbSpecPres", "cbSpecFlow", "cbLeakage", "cbHeat"};
+  auto set_periods = [](TVORAXForm& form, int count) {
+    form.edMaxTimesEnter(nullptr);
+    form.Control<TEdit>("edMaxTimes").SetText(std::to_string(count));
+    form.edMaxTimesExit(nullptr);
+  };
+  for (const PeriodCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dialog_periods) + " periods read " + std::to_string(c.text_periods) +
+                 (c.count_item ? "" : " without the count"));
+    Owned<TVORAXForm> source = CreateOwned<TVORAXForm>();
+    for (const char* box : boxes) source->Control<TCheckBox>(box).SetChecked(true);
+    set_periods(*source, c.text_periods);
+    source->Control<TStringGrid>("sgSolver").SetCells(c.text_periods, 1, "7");
+    std::string text = source->WriteValues();
+    if (!c.count_item) {
+      const std::string item = "\r\nedMaxTimes\r\n" + std::to_string(c.text_periods);
+      const size_t at = text.find(item + "\r\n");
+      ASSERT_NE(at, std::string::npos);
+      text.erase(at, item.size());
+    }
+
+    // The dialog as the project keeps it: its structure in the host.
+    Owned<TVORAXForm> form = CreateOwned<TVORAXForm>();
+    for (const char* box : boxes) form->Control<TCheckBox>(box).SetChecked(true);
+    set_periods(*form, c.dialog_periods);
+    form->LayerStructure = NewLayerStructure(*form);
+    form->LayerStructure->SetStatus(kPresent);
+    BindTableLayerLists(*form);
+    const auto* grid = dynamic_cast<const T_ANE_Layer*>(
+        form->LayerStructure->PreUnitLayers().GetLayerByName(TVORAXGridLayer.LayerName()));
+    ASSERT_NE(grid, nullptr);
+    const int node_lists = grid->TimeParamLists().Count();
+    const std::vector<std::pair<std::string, int>> before = PeriodLists(*form->LayerStructure);
+    ASSERT_GE(before.size(), 6u);
+    for (const auto& [name, count] : before) ASSERT_EQ(count, c.dialog_periods) << name;
+
+    form->ReadValues(text);
+    EXPECT_EQ(form->Control<TEdit>("edMaxTimes").Text(), std::to_string(c.text_periods));
+    EXPECT_EQ(form->Control<TStringGrid>("sgSolver").ColCount(), c.text_periods + 1);
+    EXPECT_EQ(form->Control<TStringGrid>("sgSolver").Cells(c.text_periods, 1), "7");
+    std::vector<std::pair<std::string, int>> expected = before;
+    for (auto& entry : expected) entry.second = c.text_periods;
+    EXPECT_EQ(PeriodLists(*form->LayerStructure), expected);
+    EXPECT_EQ(grid->TimeParamLists().Count(), node_lists);
+    EXPECT_EQ(form->WriteValues(), source->WriteValues());
+  }
+}
+
 // ---- LoadValues and the layer structure
 
 class LoadValuesTest : public ValuesTest {
@@ -431,6 +514,7 @@ class LoadValuesTest : public ValuesTest {
     form->Control<TCheckBox>("cbWells").SetChecked(true);
     form->LayerStructure = NewLayerStructure(*form);
     form->LayerStructure->SetStatus(kPresent);
+    BindTableLayerLists(*form);
   }
   static void SetLayerCount(TVORAXForm& form, int layers) {
     auto& geology = form.Control<TStringGrid>("sgGeology");
@@ -493,19 +577,28 @@ TEST_F(LoadValuesTest, MoreElementLayersAddListsBeforeTheBottomOne) {
 }
 
 TEST_F(LoadValuesTest, WellListsFollowTheLiveElementLayersAfterADeletion) {
-  MakeDialog(form_, 2);
-  // Element layer 2 deleted in this edit, as the table's button deletes it.
-  Structure().UnitLayerLists().GetNonDeletedItem(1)->DeleteAll();
-  Layer(TVORAXGridLayer).UnitParamLists().GetNonDeletedItem(1)->DeleteAll();
-  Layer(TVORAXGridLayer).TimeParamLists().GetNonDeletedItem(1)->DeleteAll();
-  Layer(TWellLayer).UnitParamLists().GetNonDeletedItem(1)->DeleteAll();
-  SetLayerCount(*form_, 1);
-  form_->LoadValues(TextWithLayers(2), form_.get());
-  auto& wells = Layer(TWellLayer).UnitParamLists();
-  EXPECT_NE(wells.GetNonDeletedItem(1), nullptr);
-  EXPECT_EQ(wells.GetNonDeletedItem(2), nullptr);
-  EXPECT_NE(Structure().UnitLayerLists().GetNonDeletedItem(2), nullptr);  // 2 layers + the bottom
-  EXPECT_EQ(Structure().UnitLayerLists().GetNonDeletedItem(3), nullptr);
+  for (const int deleted_row : {1, 2}) {
+    SCOPED_TRACE("element layer " + std::to_string(deleted_row) + " deleted");
+    MakeDialog(form_, 2);
+    // Deleted in this edit with the table's button.
+    user::SelectCell(C<TStringGrid>("sgGeology"), 1, deleted_row);
+    desk_.driver.AnswerMessage(mrYes);
+    user::Click(C<TButton>("btnDeleteLayer"));
+    ASSERT_EQ(C<TEdit>("edNumLayers").Text(), "1");
+    ASSERT_EQ(Layer(TWellLayer).UnitParamLists().Count(), 2);
+    ASSERT_EQ(Layer(TWellLayer).UnitParamLists().GetItem(deleted_row - 1)->Status, kMarkedForRemoval);
+
+    form_->LoadValues(TextWithLayers(2), form_.get());
+    auto& wells = Layer(TWellLayer).UnitParamLists();
+    EXPECT_NE(wells.GetNonDeletedItem(1), nullptr);
+    EXPECT_EQ(wells.GetNonDeletedItem(2), nullptr);
+    EXPECT_NE(Layer(TVORAXGridLayer).UnitParamLists().GetNonDeletedItem(1), nullptr);
+    EXPECT_EQ(Layer(TVORAXGridLayer).UnitParamLists().GetNonDeletedItem(2), nullptr);
+    EXPECT_NE(Layer(TVORAXGridLayer).TimeParamLists().GetNonDeletedItem(2), nullptr);  // + the bottom node layer
+    EXPECT_EQ(Layer(TVORAXGridLayer).TimeParamLists().GetNonDeletedItem(3), nullptr);
+    EXPECT_NE(Structure().UnitLayerLists().GetNonDeletedItem(2), nullptr);  // 2 layers + the bottom
+    EXPECT_EQ(Structure().UnitLayerLists().GetNonDeletedItem(3), nullptr);
+  }
 }
 
 TEST_F(LoadValuesTest, WithoutAWellLayerOnlyTheOtherListsChange) {
