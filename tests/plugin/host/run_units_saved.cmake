@@ -1,0 +1,60 @@
+# Runs ane_testhost with ARGS ("|" between the words; a ";" stays in its word),
+# which must print a project's state text, then "edit = ", then the state text
+# again. Each text must hold every item of BEFORE and AFTER respectively
+# ("|" between name and value, "|" between the pairs): the name on a line of
+# its own, its value on the next (CMake reads CR LF as one line end; the
+# line ends are the dialog's own test). The two texts must have as many lines.
+string(REPLACE ";" "\\;" args "${ARGS}")
+string(REPLACE "|" ";" args "${args}")
+execute_process(COMMAND ${TESTHOST} ${args} RESULT_VARIABLE status OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR NOT err STREQUAL "")
+  message(FATAL_ERROR "ane_testhost ended with ${status}:\n${err}")
+endif()
+# The state text starts with its version item; what the run printed of the
+# forms and the template is not the point.
+string(FIND "${out}" "\nEdVersion\n" first)
+string(FIND "${out}" "\nedit = true" edit)
+if(first LESS 0 OR edit LESS first)
+  message(FATAL_ERROR "ane_testhost printed no state text before a successful edit:\n${out}")
+endif()
+math(EXPR first "${first} + 1")
+string(SUBSTRING "${out}" ${first} -1 before)
+string(FIND "${before}" "\nmodal " end)
+if(end LESS 0)
+  message(FATAL_ERROR "the edit showed no form:\n${before}")
+endif()
+math(EXPR end "${end} + 1")
+string(SUBSTRING "${before}" 0 ${end} before)
+string(SUBSTRING "${out}" ${edit} -1 after)
+string(FIND "${after}" "\nEdVersion\n" second)
+if(second LESS 0)
+  message(FATAL_ERROR "ane_testhost printed no state text after the edit:\n${after}")
+endif()
+math(EXPR second "${second} + 1")
+string(SUBSTRING "${after}" ${second} -1 after)
+
+function(check_items text which items)
+  string(REPLACE "|" ";" items "${items}")
+  list(LENGTH items count)
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE 0 ${last} 2)
+    math(EXPR v "${i} + 1")
+    list(GET items ${i} name)
+    list(GET items ${v} value)
+    string(FIND "${text}" "\n${name}\n${value}\n" at)
+    if(at LESS 0)
+      message(FATAL_ERROR "the state text ${which} the edit has no ${name} = ${value}:\n${text}")
+    endif()
+  endforeach()
+endfunction()
+check_items("${before}" "before" "${BEFORE}")
+check_items("${after}" "after" "${AFTER}")
+
+string(REGEX MATCHALL "\n" before_lines "${before}")
+string(REGEX MATCHALL "\n" after_lines "${after}")
+list(LENGTH before_lines before_count)
+list(LENGTH after_lines after_count)
+if(NOT before_count EQUAL after_count)
+  message(FATAL_ERROR "the state text has ${before_count} lines before the edit, ${after_count} after")
+endif()
