@@ -1,3 +1,4 @@
+// abmult: solver kernel, the red rows' couplings to black cells times a black vector.
 #include "simulator/equations/product_rows.h"
 #include "simulator/equations/solvers.h"
 #include "simulator/model/sim.h"

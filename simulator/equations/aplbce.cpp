@@ -1,3 +1,4 @@
+// aplbce: explicit boundary terms of a step: specified fluxes, leakage, evapotranspiration rates.
 #include "common/format/format.h"
 #include "simulator/equations/equations.h"
 #include "simulator/model/bc_code.h"

@@ -1,3 +1,4 @@
+// aplbce_accept: advances the heat-conduction profiles outside the region over an accepted step.
 #include "simulator/equations/equations.h"
 #include "simulator/model/sim.h"
 

@@ -1,3 +1,4 @@
+// aplbce_dt: aquifer-influence and heat-conduction boundary terms for the length of a step attempt.
 #include <cmath>
 
 #include "simulator/equations/equations.h"

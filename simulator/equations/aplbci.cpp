@@ -1,3 +1,4 @@
+// aplbci: implicit well and boundary terms of one equation in its rows; specified-value rows saved.
 #include <algorithm>
 #include <cassert>
 #include <cmath>

@@ -1,3 +1,4 @@
+// armult: solver kernel, the black rows' couplings to red cells times a red vector.
 #include "simulator/equations/product_rows.h"
 #include "simulator/equations/solvers.h"
 #include "simulator/model/sim.h"

@@ -1,3 +1,4 @@
+// asembl: assembles the 7-point rows and right-hand sides of one equation for every cell.
 #include <array>
 #include <cassert>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// calcc: a cell's capacitance coefficients, free-surface fraction and Gauss-elimination coupling.
 #include <algorithm>
 
 #include "simulator/equations/assembly.h"

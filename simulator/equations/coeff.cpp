@@ -1,3 +1,4 @@
+// coeff: fluid conductances, mass flows and velocities of the faces; dispersive conductances.
 #include <cmath>
 
 #include "simulator/equations/equations.h"

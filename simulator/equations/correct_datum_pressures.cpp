@@ -1,3 +1,4 @@
+// correct_datum_pressures: Cartesian wells' datum pressures moved after a flow solve until settled.
 #include <algorithm>
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// crsdsp: cross-dispersive heat and solute inflow of one cell from the gradients across its faces.
 #include <array>
 
 #include "common/grid/grid.h"

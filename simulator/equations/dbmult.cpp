@@ -1,3 +1,4 @@
+// dbmult: solver kernel, the black rows' diagonal times a black vector.
 #include "simulator/equations/product_rows.h"
 #include "simulator/equations/solvers.h"
 #include "simulator/model/sim.h"

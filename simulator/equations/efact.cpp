@@ -1,3 +1,4 @@
+// efact: envelope LU factorisation by bordering; stops at the first pivot that is not positive.
 #include "simulator/equations/solvers.h"
 #include "simulator/model/errors.h"
 #include "simulator/model/sim.h"

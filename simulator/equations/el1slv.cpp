@@ -1,3 +1,4 @@
+// el1slv: forward substitution with a unit lower triangle in row-envelope form, skipping zeros.
 #include <algorithm>
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// elslv: forward substitution with a lower triangle in row-envelope form and its diagonal.
 #include <algorithm>
 #include <cmath>
 

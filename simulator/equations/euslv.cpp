@@ -1,3 +1,4 @@
+// euslv: back substitution, column by column, with an upper triangle in column-envelope form.
 #include <algorithm>
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// FactoredMatrix: the bit-exact copy of the matrix a solver's stored factors were made from.
 #include <cstddef>
 #include <cstring>
 

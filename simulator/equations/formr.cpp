@@ -1,3 +1,4 @@
+// formr: the reduced black matrix by 19-point positions; scale_red_rows divides the red rows.
 #include "simulator/equations/solvers.h"
 #include "simulator/model/sim.h"
 

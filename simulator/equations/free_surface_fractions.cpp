@@ -1,3 +1,4 @@
+// free_surface_fractions: saturated fraction of each column's free-surface cell after a step.
 #include <algorithm>
 #include <limits>
 

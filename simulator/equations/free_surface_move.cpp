@@ -1,3 +1,4 @@
+// free_surface_move: rises into the cell above, each column's new free-surface cell, pressures.
 #include <cstdlib>
 #include <string_view>
 

@@ -1,3 +1,4 @@
+// gcgris: restarted conjugate-gradient (ORTHOMIN) solver of the reduced black system, its report.
 #include <algorithm>
 #include <cassert>
 #include <cmath>

@@ -1,3 +1,4 @@
+// iter: the outer iteration of a step: flow, heat and solute solves until the density settles.
 #include <algorithm>
 #include <cassert>
 #include <cmath>

@@ -1,3 +1,4 @@
+// lsolv: forward solve with the unit lower incomplete factor in ra.
 #include "simulator/equations/solvers.h"
 #include "simulator/model/sim.h"
 

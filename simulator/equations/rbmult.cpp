@@ -1,3 +1,4 @@
+// rbmult: the reduced black matrix times a vector in one pass, from the red product abmult gave.
 #include "simulator/equations/product_rows.h"
 #include "simulator/equations/solvers.h"
 #include "simulator/model/sim.h"

@@ -1,3 +1,4 @@
+// rfact: incomplete LU factorisation of the reduced black matrix on its 19-point pattern.
 #include "simulator/equations/solvers.h"
 #include "simulator/model/sim.h"
 

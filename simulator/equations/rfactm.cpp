@@ -1,3 +1,4 @@
+// rfactm: modified incomplete LU of the reduced black matrix, the dropped fill on the diagonal.
 #include "simulator/equations/solvers.h"
 #include "simulator/model/sim.h"
 

@@ -1,3 +1,4 @@
+// rhsn: level-n right-hand sides of a step: interior transport, well and boundary rates.
 #include <cmath>
 
 #include "common/format/format.h"

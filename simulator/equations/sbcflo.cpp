@@ -1,3 +1,4 @@
+// sbcflo: flows into the region at specified-value cells, from their saved rows and the changes.
 #include <cassert>
 #include <cstdlib>
 

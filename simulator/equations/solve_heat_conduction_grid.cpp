@@ -1,3 +1,4 @@
+// solve_heat_conduction_grid: a heat-conduction cell's outer profile over a step, or its response.
 #include <vector>
 
 #include "simulator/equations/equations.h"

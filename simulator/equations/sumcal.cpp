@@ -1,3 +1,4 @@
+// sumcal: the end-of-step update: largest changes, rejection of the step, then the update phases.
 #include <cmath>
 #include <string>
 #include <string_view>

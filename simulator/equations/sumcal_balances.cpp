@@ -1,3 +1,4 @@
+// sumcal_balances: fluid, heat and solute in the region, the step's amounts, the balance residuals.
 #include <algorithm>
 #include <cmath>
 

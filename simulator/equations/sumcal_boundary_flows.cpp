@@ -1,3 +1,4 @@
+// sumcal_boundary_flows: well and boundary rates at the new level, their amounts and type totals.
 #include <algorithm>
 #include <initializer_list>
 #include <string_view>

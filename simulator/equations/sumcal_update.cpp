@@ -1,3 +1,4 @@
+// sumcal_update: new pressures, temperatures, mass fractions and fluid properties of active cells.
 #include <algorithm>
 
 #include "common/format/format.h"

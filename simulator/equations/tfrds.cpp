@@ -1,3 +1,4 @@
+// tfrds: direct solver: red rows eliminated, the black system factorised in envelope form, solved.
 #include <cassert>
 
 #include "simulator/equations/solvers.h"

@@ -1,3 +1,4 @@
+// timestep: starts a time step: its number, its length (automatic or given) landed on due times.
 #include <algorithm>
 #include <cmath>
 #include <string>

@@ -1,3 +1,4 @@
+// urf1: transport of a change across a face, the weighted value times the flow less the conduction.
 #include "simulator/equations/assembly.h"
 
 namespace vorax {

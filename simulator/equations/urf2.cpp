@@ -1,3 +1,4 @@
+// urf2: the time-weighted face value at the new level.
 #include "simulator/equations/assembly.h"
 
 namespace vorax {

@@ -1,3 +1,4 @@
+// urf3: the weighted face value times a flow.
 #include "simulator/equations/assembly.h"
 
 namespace vorax {

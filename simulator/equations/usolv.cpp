@@ -1,3 +1,4 @@
+// usolv: back solve with the upper incomplete factor in ra.
 #include "simulator/equations/solvers.h"
 #include "simulator/model/sim.h"
 

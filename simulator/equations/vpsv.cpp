@@ -1,3 +1,4 @@
+// vpsv: z = y + a x, the vector update of the conjugate-gradient solver.
 #include "simulator/equations/product_rows.h"
 #include "simulator/equations/solvers.h"
 

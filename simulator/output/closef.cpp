@@ -1,3 +1,4 @@
+// closef: the closing lines (abort or completion, dumps, warnings), then files and arrays released.
 #include <algorithm>
 #include <cmath>
 #include <exception>

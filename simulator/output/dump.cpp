@@ -1,3 +1,4 @@
+// dump: the checkpoint dump of the current time into the restart file, and its notice.
 #include <algorithm>
 #include <cstdint>
 #include <limits>

@@ -1,3 +1,4 @@
+// earliest_due_time: the next output time, the earliest of the change time and every print time.
 #include <algorithm>
 
 #include "simulator/model/sim.h"

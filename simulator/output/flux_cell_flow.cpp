@@ -1,3 +1,4 @@
+// flux_cell_flow: the end-of-step fluid, heat and solute rates of one specified-flux cell.
 #include "simulator/model/fluid_properties.h"
 #include "simulator/model/free_surface_node.h"
 #include "simulator/model/sim.h"

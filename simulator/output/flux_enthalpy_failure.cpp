@@ -1,3 +1,4 @@
+// flux_enthalpy_failure: the log line and flag of a flux inflow's enthalpy outside the tables.
 #include "common/format/format.h"
 #include "simulator/model/errors.h"
 #include "simulator/model/sim.h"

@@ -1,3 +1,4 @@
+// write1: the run header (banner, titles, solver, dimensions), the map, zone and flow-file headers.
 #include <string>
 #include <string_view>
 

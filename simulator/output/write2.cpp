@@ -1,3 +1,4 @@
+// write2: the static-data listing: counts, storage, coordinates, then its sections in order.
 #include <ostream>
 #include <string>
 #include <string_view>

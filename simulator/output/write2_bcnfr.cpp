@@ -1,3 +1,4 @@
+// write2_bcnfr: the grid records and the cell lists of each boundary type in the "Bcnfr." file.
 #include <stdexcept>
 #include <string>
 

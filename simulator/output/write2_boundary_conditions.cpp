@@ -1,3 +1,4 @@
+// write2_boundary_conditions: cell maps and parameters of each boundary-condition type.
 #include <ostream>
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// write2_calculation: the calculation information (iteration, differencing, solver), Out. and Clog.
 #include <ostream>
 #include <string_view>
 

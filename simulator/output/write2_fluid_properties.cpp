@@ -1,3 +1,4 @@
+// write2_fluid_properties: the fluid's compressibility, density, thermal and viscosity data.
 #include <ostream>
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// write2_initial_conditions: initial pressure, head, temperature, fraction and pore-volume maps.
 #include <initializer_list>
 #include <ostream>
 #include <string>

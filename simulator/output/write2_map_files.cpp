@@ -1,3 +1,4 @@
+// write2_map_files: the map files' grid blocks and the initial blocks of "Pmap." and "Pmap2.".
 #include <ostream>
 #include <string>
 #include <vector>

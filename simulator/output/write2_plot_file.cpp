@@ -1,3 +1,4 @@
+// write2_plot_file: the well positions and initial well-cell values at the start of the plot file.
 #include <ostream>
 
 #include "common/format/format.h"

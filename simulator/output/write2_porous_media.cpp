@@ -1,3 +1,4 @@
+// write2_porous_media: zone echo, permeabilities, conductance factors, zone properties, references.
 #include <ostream>
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// write2_wells: the well table, calculation methods, completions and riser data, Out. and O.wel.
 #include <iterator>
 #include <limits>
 #include <ostream>

@@ -1,3 +1,4 @@
+// write2_zone_file: the porous-media zones as coordinate boxes in the "Pzon." file.
 #include <ostream>
 
 #include "common/format/format.h"

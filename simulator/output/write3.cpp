@@ -1,3 +1,4 @@
+// write3: the echo of a newly installed period, section by section; its input arrays released.
 #include <string>
 
 #include "common/format/format.h"

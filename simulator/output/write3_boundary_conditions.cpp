@@ -1,3 +1,4 @@
+// write3_boundary_conditions: the tables of the period's boundary-condition values by type.
 #include <ostream>
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// write3_calculation: the period's time-step control (fixed or automatic) and the next change time.
 #include <ostream>
 #include <string>
 

@@ -1,3 +1,4 @@
+// write3_wells: the transient well table of a new period in the well file.
 #include <ostream>
 #include <string>
 

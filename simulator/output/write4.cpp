@@ -1,3 +1,4 @@
+// write4: the step's interstitial velocity listing (O.vel.) and vector map (Vmap.), each when due.
 #include <ostream>
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// write5: the end-of-step output pass: decides what is due, then writes its sections in order.
 #include <string>
 
 #include "common/format/format.h"

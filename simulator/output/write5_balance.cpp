@@ -1,3 +1,4 @@
+// write5_balance: the global flow balance of the step and of the run, in "O.bal.".
 #include <array>
 #include <ostream>
 #include <string>

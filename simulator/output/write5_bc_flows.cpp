@@ -1,3 +1,4 @@
+// write5_bc_flows: the flow rates of each boundary-condition type by cell, in "O.bcf.".
 #include <ostream>
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// write5_bcnfr_plane: the step's time plane of the "Bcnfr." file, each class's rates by cell.
 #include <stdexcept>
 #include <string>
 #include <vector>

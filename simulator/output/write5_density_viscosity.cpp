@@ -1,3 +1,4 @@
+// write5_density_viscosity: the step's density and viscosity listings, "O.d." and "O.vs.".
 #include <ostream>
 #include <string>
 

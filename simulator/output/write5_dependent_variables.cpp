@@ -1,3 +1,4 @@
+// write5_dependent_variables: the step's pressure, head, temperature, enthalpy, fraction listings.
 #include <ostream>
 #include <string>
 

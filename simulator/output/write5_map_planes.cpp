@@ -1,3 +1,4 @@
+// write5_map_planes: the time planes of the map files "Pmap." and "Pmap2.", when the maps are due.
 #include <ostream>
 #include <string>
 

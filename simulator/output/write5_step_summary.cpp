@@ -1,3 +1,4 @@
+// write5_step_summary: a step's iteration count, repeats and largest changes, to log and terminal.
 #include <ostream>
 
 #include "common/format/format.h"

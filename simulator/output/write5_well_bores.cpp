@@ -1,3 +1,4 @@
+// write5_well_bores: the step's well-bore conditions in the well file, one plot record per well.
 #include <cmath>
 #include <ostream>
 #include <string>

@@ -1,3 +1,4 @@
+// write5_well_layers: one table of per-layer well rates, ten wells to a block, in the well file.
 #include <algorithm>
 #include <array>
 #include <ostream>

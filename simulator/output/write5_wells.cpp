@@ -1,3 +1,4 @@
+// write5_wells: the well summary: flow rates, cumulative amounts, bore conditions and layer tables.
 #include <ostream>
 #include <string>
 

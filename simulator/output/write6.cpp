@@ -1,3 +1,4 @@
+// write6: the conductance listings of the coming step (fluid, thermal, solute), "O.kd.", when due.
 #include <algorithm>
 #include <ostream>
 #include <string>

@@ -1,3 +1,4 @@
+// write_change_line: the line of a step's largest change of one variable and where it is.
 #include <ostream>
 #include <string>
 #include <string_view>

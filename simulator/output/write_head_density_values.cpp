@@ -1,3 +1,4 @@
+// write_head_density_values: the "Pmap2." value block: free-surface index, heads, densities.
 #include <ostream>
 #include <vector>
 

@@ -1,3 +1,4 @@
+// write_map_values: the "Pmap." value block: pressures, temperatures, mass fractions, labelled.
 #include <ostream>
 #include <vector>
 

@@ -1,3 +1,4 @@
+// write_step_heading: the heading of a step's block in a listing: step number and time.
 #include <ostream>
 
 #include "common/format/format.h"

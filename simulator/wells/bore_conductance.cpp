@@ -1,3 +1,4 @@
+// bore_conductance: fluid conductance of a section of the cylindrical well's bore, with friction.
 #include <algorithm>
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// bore_flow_message: the line of a bore flow against its well's direction, in the well file and log.
 #include <string_view>
 
 #include "common/format/format.h"

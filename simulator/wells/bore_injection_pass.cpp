@@ -1,3 +1,4 @@
+// bore_injection_pass: an injection well's fluid walked down the bore from the datum, layers mixing.
 #include <cmath>
 #include <string_view>
 

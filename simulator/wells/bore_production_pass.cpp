@@ -1,3 +1,4 @@
+// bore_production_pass: a production well's fluid gathered up the bore from its bottom to the datum.
 #include <cmath>
 #include <string_view>
 

@@ -1,3 +1,4 @@
+// bore_temperature_failure: the log line and flag of a bore temperature that cannot be found.
 #include <string_view>
 
 #include "common/format/format.h"

@@ -1,3 +1,4 @@
+// bsode: one Bulirsch-Stoer step of the riser's pressure and temperature, with step-size control.
 #include <algorithm>
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// ground_heat_function: the transient conduction function of the ground around a riser (a fit).
 #include <cmath>
 
 #include "simulator/wells/wells.h"

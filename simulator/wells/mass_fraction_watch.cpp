@@ -1,3 +1,4 @@
+// mass_fraction_watch: shuts in a producing well whose mass fraction passes its limit.
 #include <cmath>
 
 #include "simulator/model/sim.h"

@@ -1,3 +1,4 @@
+// riser_friction_factor: Darcy friction factor: laminar, transition fit, Colebrook, fully rough.
 #include <cmath>
 
 #include "simulator/wells/wells.h"

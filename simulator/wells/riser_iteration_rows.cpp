@@ -1,3 +1,4 @@
+// riser_iteration_rows: the head and row of one riser integration, to the log and the well file.
 #include <string>
 #include <string_view>
 

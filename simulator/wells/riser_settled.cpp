@@ -1,3 +1,4 @@
+// riser_settled: whether a riser pressure moved by no more than its absolute or relative tolerance.
 #include <algorithm>
 #include <cmath>
 

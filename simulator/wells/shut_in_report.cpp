@@ -1,3 +1,4 @@
+// shut_in_report: the time and the list of the wells shut in by a call of the well model.
 #include <vector>
 
 #include "common/format/format.h"

@@ -1,3 +1,4 @@
+// shut_in_well: adds a well to the shut-in list once and zeroes its layer flows.
 #include "simulator/model/sim.h"
 #include "simulator/wells/wells.h"
 

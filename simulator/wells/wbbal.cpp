@@ -1,3 +1,4 @@
+// wbbal: well balances of an accepted step: final layer flows, bore profiles, rates, riser values.
 #include <cmath>
 #include <string_view>
 

@@ -1,3 +1,4 @@
+// wbcflo: the cylindrical well's layer flows and bore fluid after each flow solve.
 #include <cmath>
 #include <string_view>
 

@@ -1,3 +1,4 @@
+// wellsc: the cylindrical (axis) well: its rate, layer flows, riser and bore profile for the step.
 #include <algorithm>
 #include <cmath>
 #include <limits>

@@ -1,3 +1,4 @@
+// wellsr: the Cartesian wells: each one's rate or datum pressure, layer flows, riser, bore profile.
 #include <algorithm>
 #include <cassert>
 #include <cmath>

@@ -1,3 +1,4 @@
+// welris: pressure and temperature along a well riser, up from the datum or down from the head.
 #include <algorithm>
 #include <cassert>
 #include <cmath>

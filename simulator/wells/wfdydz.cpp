@@ -1,3 +1,4 @@
+// wfdydz: derivatives of pressure and temperature along the riser from steady pipe-flow balances.
 #include <cmath>
 
 #include "simulator/model/fluid_properties.h"
