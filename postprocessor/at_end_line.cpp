@@ -1,3 +1,4 @@
+// at_end_line: whether the next zone-input line holds the end mark, else steps back.
 #include <string>
 #include <string_view>
 

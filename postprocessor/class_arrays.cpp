@@ -1,3 +1,4 @@
+// class_arrays: each boundary-condition class's count, cell list and value arrays, in file order.
 #include "postprocessor/class_arrays.h"
 
 namespace talven {

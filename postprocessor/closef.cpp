@@ -1,3 +1,4 @@
+// closef: the abort or completion lines, the listing and echo closed, the arrays released.
 #include <ostream>
 #include <string_view>
 

@@ -1,3 +1,4 @@
+// errprt: the post-processor's error report, the text of every set flag in ascending order.
 #include <algorithm>
 #include <ostream>
 #include <string_view>

@@ -1,3 +1,4 @@
+// holds_end: whether END or end stands in the first 20 characters of a zone-input line.
 #include <algorithm>
 #include <string_view>
 

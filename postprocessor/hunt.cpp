@@ -1,3 +1,4 @@
+// hunt: the shared table search under the post-processor's rule: a table with equal ends descends.
 #include "common/grid/grid.h"
 #include "postprocessor/talven.h"
 

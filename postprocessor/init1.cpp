@@ -1,3 +1,4 @@
+// init1: the time-unit and unit labels of the flow-rate file's run, the error flags cleared.
 #include <string_view>
 
 #include "postprocessor/state.h"

@@ -1,3 +1,4 @@
+// init2: the cell-boundary radii of a cylindrical grid and the print orientation.
 #include <cmath>
 
 #include "postprocessor/state.h"

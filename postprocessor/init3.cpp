@@ -1,3 +1,4 @@
+// init3: every zone's rate and amount totals cleared before a time plane is summed.
 #include "postprocessor/state.h"
 #include "postprocessor/talven.h"
 

@@ -1,3 +1,4 @@
+// irewi: the regions of one zone from the zone input file, its nodes marked, with the echo.
 #include <algorithm>
 #include <cstdint>
 #include <ostream>

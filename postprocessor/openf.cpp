@@ -1,3 +1,4 @@
+// openf: the zone input file, the flow-rate file and the two output files, asked for and opened.
 #include <string>
 #include <string_view>
 

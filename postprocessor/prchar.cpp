@@ -1,3 +1,4 @@
+// prchar: a label per node, plane by plane, or a list of labels: the printer of the zone map.
 #include <algorithm>
 #include <cstdlib>
 #include <ostream>

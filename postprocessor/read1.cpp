@@ -1,3 +1,4 @@
+// read1: the zone file's titles and class switches, the flow-rate file's header and cell lists.
 #include <ostream>
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// read2: the zone list of the zone input file: each zone's name, type and marked nodes.
 #include <algorithm>
 #include <cstdint>
 #include <ostream>

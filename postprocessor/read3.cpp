@@ -1,3 +1,4 @@
+// read3: one time plane of the flow-rate file, every class's values; its end sets end_file.
 #include "common/bcnfr/bcnfr.h"
 #include "postprocessor/class_arrays.h"
 #include "postprocessor/f_units.h"

@@ -1,3 +1,4 @@
+// sumcal: every zone's totals over the cells of its class for the time plane just read.
 #include "postprocessor/state.h"
 #include "postprocessor/talven.h"
 #include "postprocessor/zone_types.h"

@@ -1,3 +1,4 @@
+// sumcf: one zone's cumulative fluid mass, volume, heat and solute amounts over its marked cells.
 #include <cassert>
 
 #include "postprocessor/state.h"

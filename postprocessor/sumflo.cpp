@@ -1,3 +1,4 @@
+// sumflo: one zone's fluid, heat and solute flow rates summed over its marked cells.
 #include <cassert>
 
 #include "postprocessor/state.h"

@@ -1,3 +1,4 @@
+// talven: the post-processor's driver, from the first prompt to the stop text.
 #include <string_view>
 
 #include "postprocessor/state.h"

@@ -1,3 +1,4 @@
+// write1: the listing's banner, titles, run options, and grid and boundary-cell counts.
 #include <ostream>
 #include <string>
 #include <string_view>

@@ -1,3 +1,4 @@
+// write2: the listing's node coordinates, zone table and map of the zones' boundary nodes.
 #include <ostream>
 #include <string>
 #include <string_view>

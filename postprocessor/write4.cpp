@@ -1,3 +1,4 @@
+// write4: one time plane in the listing: each zone's flow rates and cumulative amounts.
 #include <ostream>
 #include <string>
 #include <string_view>

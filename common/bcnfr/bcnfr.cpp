@@ -1,3 +1,4 @@
+// The boundary-node flow-rate file's section rows by class, its time label and its fault texts.
 #include "common/bcnfr/bcnfr.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Unformatted sequential records: the disk and in-memory files, the record writer and reader.
 #include "common/binary/records.h"
 
 #include <sys/stat.h>

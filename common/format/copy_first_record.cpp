@@ -1,3 +1,4 @@
+// copy_first_record: the first line of a formatted write into a fixed text, blank padded.
 #include <algorithm>
 
 #include "common/format/format.h"

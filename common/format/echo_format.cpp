@@ -1,3 +1,4 @@
+// echo_format: a layout with the 1P scale factor in front, for the echo of input records.
 #include "common/format/format.h"
 
 namespace vorax {

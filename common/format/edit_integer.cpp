@@ -1,3 +1,4 @@
+// edit_integer: one Iw or Iw.m field; blanks for a zero under Iw.0, asterisks when too wide.
 #include <charconv>
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// edit_logical: one Lw field, T or F right-justified in blanks.
 #include <cstring>
 
 #include "common/format/edit.h"

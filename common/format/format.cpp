@@ -1,3 +1,4 @@
+// Format: a layout text parsed once, kept with its text.
 #include "common/format/format.h"
 #include "common/format/layout.h"
 

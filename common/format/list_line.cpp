@@ -1,3 +1,4 @@
+// list_line: a terminal line of list-directed output, the text after one leading blank.
 #include "common/format/format.h"
 
 namespace vorax {

@@ -1,3 +1,4 @@
+// parse_layout: a layout in edit-descriptor notation parsed into the flat list of operations.
 #include <cctype>
 #include <stdexcept>
 

@@ -1,3 +1,4 @@
+// Writer: steps through a parsed layout, placing each item's field, into a string or a stream.
 #include <cstring>
 #include <stdexcept>
 

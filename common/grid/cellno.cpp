@@ -1,3 +1,4 @@
+// cellno: the node number of cell (i, j, k).
 #include "common/grid/grid.h"
 
 namespace vorax {

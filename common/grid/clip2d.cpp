@@ -1,3 +1,4 @@
+// clip2d: whether a segment meets a rectangle in more than one point (Liang-Barsky clipping).
 #include <algorithm>
 
 #include "common/grid/grid.h"

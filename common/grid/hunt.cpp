@@ -1,3 +1,4 @@
+// hunt: the bracketing table search from a first guess, hunting outward, then bisecting.
 #include <cstddef>
 #include <stdexcept>
 #include <string>

@@ -1,3 +1,4 @@
+// incidx: the range of nodes whose coordinates lie within a tolerance of [x1, x2].
 #include <cstddef>
 #include <stdexcept>
 #include <string>

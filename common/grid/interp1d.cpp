@@ -1,3 +1,4 @@
+// interp1d: piecewise-linear interpolation in a table, the end intervals extended.
 #include <cstddef>
 #include <stdexcept>
 #include <string>

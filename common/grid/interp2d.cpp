@@ -1,3 +1,4 @@
+// interp2d: bilinear interpolation in a two-way table; a point outside is flagged and logged.
 #include <cstddef>
 #include <limits>
 #include <ostream>

@@ -1,3 +1,4 @@
+// mtoijk: the cell indices (i, j, k) of a node number, the inverse of cellno.
 #include "common/grid/grid.h"
 
 namespace vorax {

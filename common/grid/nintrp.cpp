@@ -1,3 +1,4 @@
+// nintrp: the table entry nearest to a point; a point just beyond an end counts as that end.
 #include <cmath>
 #include <cstddef>
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// uppercase: a copy of a text with a-z raised to A-Z, whatever the locale.
 #include "common/grid/grid.h"
 
 namespace vorax {

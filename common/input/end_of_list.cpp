@@ -1,3 +1,4 @@
+// end_of_list: whether the next line ends a list (END in its first 20 columns), else steps back.
 #include <algorithm>
 #include <array>
 #include <string>

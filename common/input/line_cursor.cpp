@@ -1,3 +1,4 @@
+// LineCursor: walks the comment-free scratch copy one line at a time, with one step back.
 #include <stdexcept>
 #include <utility>
 

@@ -1,3 +1,4 @@
+// prepass: the input file's comment-free scratch copy; text past column 130 cut, with a warning.
 #include <string>
 #include <utility>
 

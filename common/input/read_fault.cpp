@@ -1,3 +1,4 @@
+// ReadFault: the message of a read fault in the input data file, unprintable bytes escaped.
 #include "common/input/read_fault.h"
 
 #include <utility>

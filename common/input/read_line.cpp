@@ -1,3 +1,4 @@
+// read_line: the next input line as a fixed-length text, cut or blank padded.
 #include <algorithm>
 #include <string>
 

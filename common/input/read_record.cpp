@@ -1,3 +1,4 @@
+// RecordParser: list-directed reading of one record's integers, reals and logicals across lines.
 #include "common/input/read_record.h"
 
 #include <algorithm>

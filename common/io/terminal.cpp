@@ -1,3 +1,4 @@
+// Terminal: the program's dialogue lines, each flushed at once, and the replies it reads.
 #include "common/io/terminal.h"
 
 #include <istream>

@@ -1,3 +1,4 @@
+// Units: every file of a program opened, reached, rewound and closed by its unit number.
 #include "common/io/units.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// prntar: one nodal array plane by plane, or a short list, in rows of ten 12-character cells.
 #include "common/print/prntar.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// default_stages: the production stage table, each stage bound to its routine.
 #include "simulator/driver/driver.h"
 #include "simulator/equations/equations.h"
 #include "simulator/init/init.h"

@@ -1,3 +1,4 @@
+// error1: the checks of group 1: grid counts, time unit, heat-conduction nodes, wells, solver.
 #include <cstdint>
 #include <limits>
 

@@ -1,3 +1,4 @@
+// error2: the checks of group 2: radii, tilt, free surface, mass fractions, codes, initial state.
 #include "simulator/driver/driver.h"
 #include "simulator/driver/read2.h"
 #include "simulator/model/errors.h"

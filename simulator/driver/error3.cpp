@@ -1,3 +1,4 @@
+// error3: the checks of one period's installed data: given values, wells, step limits and reach.
 #include <algorithm>
 #include <cmath>
 #include <limits>

@@ -1,3 +1,4 @@
+// error4: the checks after initialisation (wells, water table, zones) and the printed index array.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// free_surface_cells: each column's top-most cell with a positive saturated fraction.
 #include "simulator/driver/rstart.h"
 
 namespace vorax {

@@ -1,3 +1,4 @@
+// irewi: zone-wise input of boundary-condition codes, merged digit by digit into the code array.
 #include <cassert>
 #include <ostream>
 #include <span>

@@ -1,3 +1,4 @@
+// openf: the prompts for the input file and the output i.d., and the run's files opened.
 #include <string>
 #include <string_view>
 

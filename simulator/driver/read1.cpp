@@ -1,3 +1,4 @@
+// read1: group 1 of the input data file: titles, restart, options, counts and solver method.
 #include <string>
 #include <string_view>
 #include <utility>

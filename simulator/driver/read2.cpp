@@ -1,3 +1,4 @@
+// read2: the reader of input group 2, its sections called in reading order.
 #include "simulator/driver/read2.h"
 
 #include "simulator/driver/driver.h"

@@ -1,3 +1,4 @@
+// read2_aquifer_influence: records 2.18, the aquifer-influence cells, weights and function.
 #include <ostream>
 #include <string_view>
 

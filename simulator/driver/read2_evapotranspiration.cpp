@@ -1,3 +1,4 @@
+// read2_evapotranspiration: records 2.17, the evapotranspiration cells and their parameters.
 #include "simulator/driver/read2.h"
 #include "simulator/driver/rewi.h"
 #include "simulator/model/allocation.h"

@@ -1,3 +1,4 @@
+// read2_fbc: record 2.15, the codes of the specified-flux cells.
 #include "simulator/driver/read2.h"
 #include "simulator/driver/rewi.h"
 #include "simulator/model/sim.h"

@@ -1,3 +1,4 @@
+// read2_fluid: records 2.3 to 2.7, the tilt and the fluid properties.
 #include <ostream>
 #include <string_view>
 

@@ -1,3 +1,4 @@
+// read2_grid: records 2.2, the node coordinates of a Cartesian or cylindrical grid, in metres.
 #include <cmath>
 #include <ostream>
 #include <string_view>

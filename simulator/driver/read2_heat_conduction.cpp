@@ -1,3 +1,4 @@
+// read2_heat_conduction: records 2.19, the heat-conduction grid, cells and parameters.
 #include <algorithm>
 #include <cstdint>
 #include <ostream>

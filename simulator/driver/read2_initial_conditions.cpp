@@ -1,3 +1,4 @@
+// read2_initial_conditions: records 2.20 and 2.21, the free surface and the initial conditions.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

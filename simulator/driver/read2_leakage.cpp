@@ -1,3 +1,4 @@
+// read2_leakage: records 2.16.1 and 2.16.2, the leakage cells and their bed parameters.
 #include "simulator/driver/read2.h"
 #include "simulator/driver/rewi.h"
 #include "simulator/model/allocation.h"

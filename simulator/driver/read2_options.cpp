@@ -1,3 +1,4 @@
+// read2_options: records 2.22 and 2.23, the calculation and print options.
 #include <ostream>
 #include <string_view>
 

@@ -1,3 +1,4 @@
+// read2_rivers: records 2.16.3, the river segments, added to the cells they cross as leakage.
 #include <algorithm>
 #include <ostream>
 #include <span>

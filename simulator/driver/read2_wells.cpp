@@ -1,3 +1,4 @@
+// read2_wells: records 2.13, the well list, completion and screen factors, riser data.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// read2_zones: records 2.8 to 2.12, the porous-media zones and their properties.
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>

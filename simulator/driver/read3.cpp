@@ -1,3 +1,4 @@
+// read3: the reader of one group 3 block, its sections called in reading order.
 #include "simulator/driver/read3.h"
 
 #include <string_view>

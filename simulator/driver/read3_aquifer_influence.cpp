@@ -1,3 +1,4 @@
+// read3_aquifer_influence: records 3.7, the period's inflow properties of aquifer-influence cells.
 #include <string_view>
 
 #include "simulator/driver/read3.h"

@@ -1,3 +1,4 @@
+// read3_calculation: records 3.8 to 3.10: step control, change time, print intervals, dumps, maps.
 #include <initializer_list>
 #include <ostream>
 #include <string_view>

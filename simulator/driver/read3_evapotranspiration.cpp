@@ -1,3 +1,4 @@
+// read3_evapotranspiration: records 3.6, the period's largest evapotranspiration fluxes.
 #include <string_view>
 
 #include "simulator/driver/read3.h"

@@ -1,3 +1,4 @@
+// read3_fbc: records 3.4, the period's specified fluxes and what flows in with them.
 #include <string_view>
 
 #include "simulator/driver/read3.h"

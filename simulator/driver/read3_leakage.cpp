@@ -1,3 +1,4 @@
+// read3_leakage: records 3.5, the period's leakage exterior values, then its river segments.
 #include <string_view>
 
 #include "simulator/driver/read3.h"

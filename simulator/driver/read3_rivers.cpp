@@ -1,3 +1,4 @@
+// read3_rivers: record 3.5.5, the period's river segments added to the river cells they cross.
 #include <algorithm>
 #include <ostream>
 #include <span>

@@ -1,3 +1,4 @@
+// read3_sbc: records 3.3, the period's specified pressures, temperatures and mass fractions.
 #include <string_view>
 
 #include "simulator/driver/read3.h"

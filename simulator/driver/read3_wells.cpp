@@ -1,3 +1,4 @@
+// read3_wells: records 3.2, the period's well rates, pressures, temperatures, mass fractions.
 #include <ostream>
 #include <string_view>
 

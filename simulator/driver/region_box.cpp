@@ -1,3 +1,4 @@
+// region_box: the node index ranges of a region box given in input length units.
 #include "simulator/driver/rewi.h"
 
 #include "common/grid/grid.h"

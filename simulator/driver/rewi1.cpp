@@ -1,3 +1,4 @@
+// rewi1: zone-wise input of one per-node array (values, node by node, or along a line), echoed.
 #include <cmath>
 #include <ostream>
 #include <span>

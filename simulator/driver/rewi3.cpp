@@ -1,3 +1,4 @@
+// rewi3: zone-wise input of three per-node arrays sharing one box per region, echoed.
 #include <array>
 #include <ostream>
 #include <span>

@@ -1,3 +1,4 @@
+// river_columns: the plan-view columns a river segment crosses, each cell clipped against it.
 #include "simulator/driver/river_columns.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// river_columns: the plan-view columns a river segment crosses, for the readers of groups 2 and 3.
 #pragma once
 
 #include <utility>

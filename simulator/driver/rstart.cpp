@@ -1,3 +1,4 @@
+// rstart: the restart loader: checks the checkpoint file and loads the dump of the restart time.
 #include <array>
 #include <cmath>
 #include <cstdint>

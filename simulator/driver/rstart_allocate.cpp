@@ -1,3 +1,4 @@
+// rstart_allocate: every array of a restarted model allocated, groups 1R to 21R.
 #include <cstdint>
 #include <limits>
 #include <string>

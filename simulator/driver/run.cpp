@@ -1,3 +1,4 @@
+// run: the run sequence from the first prompt to the stop text, with its time loop.
 #include <limits>
 #include <string_view>
 

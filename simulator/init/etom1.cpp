@@ -1,3 +1,4 @@
+// etom1: the static data of group 2 converted from input units to SI, in place.
 #include <algorithm>
 #include <initializer_list>
 

@@ -1,3 +1,4 @@
+// etom2: one period's transient data converted to SI, only the entries the period gave.
 #include <algorithm>
 #include <cmath>
 

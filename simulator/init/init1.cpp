@@ -1,3 +1,4 @@
+// init1: the grid counts, the unit labels and conversion factors, and the arrays the grid sizes.
 #include <cstdint>
 #include <limits>
 

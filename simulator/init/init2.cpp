@@ -1,3 +1,4 @@
+// init2: the model set-up of a new run, its sections called in order over shared work arrays.
 #include "simulator/init/init.h"
 #include "simulator/init/init2.h"
 #include "simulator/model/allocation.h"

@@ -1,3 +1,4 @@
+// init2_amounts: the fluid, heat and solute in the region at time zero, cleared totals, defaults.
 #include <algorithm>
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// init2_aquifer_list: the aquifer-influence cells, their exchange weights and function constants.
 #include "common/format/format.h"
 #include "simulator/init/init2.h"
 #include "simulator/model/allocation.h"

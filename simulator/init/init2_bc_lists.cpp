@@ -1,3 +1,4 @@
+// init2_bc_lists: the cell lists of the six boundary-condition types, built over one work list.
 #include "simulator/init/init2.h"
 #include "simulator/model/allocation.h"
 #include "simulator/model/sim.h"

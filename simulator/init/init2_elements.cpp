@@ -1,3 +1,4 @@
+// init2_elements: conductances, storage and face areas summed element by element over the zones.
 #include "simulator/init/init2.h"
 #include "simulator/model/allocation.h"
 #include "simulator/model/phys_const.h"

@@ -1,3 +1,4 @@
+// init2_enthalpy_failure: the log line and the flags of a failed enthalpy lookup in init2.
 #include <string_view>
 
 #include "common/format/format.h"

@@ -1,3 +1,4 @@
+// init2_et_list: the evapotranspiration cells with their depths, land-surface elevations and areas.
 #include "simulator/init/init2.h"
 #include "simulator/model/allocation.h"
 #include "simulator/model/bc_code.h"

@@ -1,3 +1,4 @@
+// init2_faces: pore areas at the active region's high side, exposed face areas, conductivities.
 #include <cmath>
 
 #include "simulator/init/init2.h"

@@ -1,3 +1,4 @@
+// init2_flux_list: the specified-flux cells and their face areas, top-entering cells last.
 #include "common/grid/grid.h"
 #include "simulator/init/init2.h"
 #include "simulator/model/allocation.h"

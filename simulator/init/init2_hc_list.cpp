@@ -1,3 +1,4 @@
+// init2_hc_list: the heat-conduction cells, their coefficients and the outer grid they share.
 #include <cmath>
 #include <cstdint>
 #include <limits>

@@ -1,3 +1,4 @@
+// init2_initial_conditions: pressures, properties, saturated fractions and free surface at time 0.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

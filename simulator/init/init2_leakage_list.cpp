@@ -1,3 +1,4 @@
+// init2_leakage_list: the leakage cells with their bed parameters, river cells last.
 #include <cmath>
 
 #include "common/format/format.h"

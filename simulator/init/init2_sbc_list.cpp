@@ -1,3 +1,4 @@
+// init2_sbc_list: the specified-value cells and the arrays of their flows and saved matrix rows.
 #include "simulator/init/init2.h"
 #include "simulator/model/allocation.h"
 #include "simulator/model/bc_code.h"

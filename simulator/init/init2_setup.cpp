@@ -1,3 +1,4 @@
+// init2_setup: SI values, radii, gravity, zone mask, inactive and top cells, the density constants.
 #include <algorithm>
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// init2_solver_tables: the neighbour table, density tolerance, solver orderings and matrix arrays.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// init2_wells: the wells' locations, completion factors and well indices from the zones they cross.
 #include <algorithm>
 #include <cmath>
 #include <string_view>

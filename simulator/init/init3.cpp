@@ -1,3 +1,4 @@
+// init3: one period's transient data installed: river means, conversion, each type's values.
 #include "simulator/init/init3.h"
 
 #include "simulator/init/etom.h"

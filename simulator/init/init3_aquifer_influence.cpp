@@ -1,3 +1,4 @@
+// init3_aquifer_influence: the period's inflow properties of the aquifer-influence cells.
 #include "simulator/init/init3.h"
 #include "simulator/model/sim.h"
 

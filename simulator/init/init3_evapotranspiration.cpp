@@ -1,3 +1,4 @@
+// init3_evapotranspiration: the period's largest evapotranspiration rate of each cell.
 #include "simulator/init/init3.h"
 #include "simulator/model/sim.h"
 

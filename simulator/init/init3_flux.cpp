@@ -1,3 +1,4 @@
+// init3_flux: the period's fluid, heat and solute rates of the flux cells, their inflow properties.
 #include <cmath>
 
 #include "simulator/init/init3.h"

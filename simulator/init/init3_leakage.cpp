@@ -1,3 +1,4 @@
+// init3_leakage: the period's exterior values of the leakage cells, river sums turned to means.
 #include "simulator/init/init3.h"
 #include "simulator/model/sim.h"
 

@@ -1,3 +1,4 @@
+// init3_sbc: the period's specified pressures, temperatures and mass fractions.
 #include "simulator/init/init3.h"
 #include "simulator/model/bc_code.h"
 #include "simulator/model/sim.h"

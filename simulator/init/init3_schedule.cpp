@@ -1,3 +1,4 @@
+// init3_schedule: the period's time-step limits and defaults, change time and next print times.
 #include <algorithm>
 #include <cmath>
 

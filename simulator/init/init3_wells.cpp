@@ -1,3 +1,4 @@
+// init3_wells: the period's well values that depend on the method: limits and datum temperature.
 #include "simulator/init/init3.h"
 #include "simulator/model/sim.h"
 

@@ -1,3 +1,4 @@
+// axis_datum_held: whether the cylindrical well's top cell is held at its datum pressure this step.
 #include <cmath>
 
 #include "simulator/model/mcw.h"

@@ -1,3 +1,4 @@
+// axis_rate_at_level_n: whether the flow equation's explicit side carries the axis well's rate.
 #include "simulator/model/well_codes.h"
 
 namespace vorax {

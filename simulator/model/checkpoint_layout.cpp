@@ -1,3 +1,4 @@
+// The checkpoint layout's fault texts, the sizer's framed bytes and the record sizes of one dump.
 #include "simulator/model/checkpoint_layout.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// ehoftp: the specific enthalpy of water at a temperature and pressure, from the enthalpy tables.
 #include "common/grid/grid.h"
 #include "simulator/model/fluid_properties.h"
 #include "simulator/model/sim.h"

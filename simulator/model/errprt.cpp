@@ -1,3 +1,4 @@
+// errprt: the error report, the text of every raised flag to the calculation log and the terminal.
 #include <algorithm>
 #include <cassert>
 #include <ostream>

@@ -1,3 +1,4 @@
+// free_surface_node: the free-surface cell of the column that holds node m.
 #include "simulator/model/free_surface_node.h"
 
 #include "simulator/model/sim.h"

@@ -1,3 +1,4 @@
+// free_surface_node: the free-surface cell of a node's column, which several stages look up.
 #pragma once
 
 #include "common/array/types.h"

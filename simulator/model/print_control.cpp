@@ -1,3 +1,4 @@
+// print_control: whether an output category is due at this time or step; advances its next time.
 #include <cmath>
 
 #include "simulator/model/print_control.h"

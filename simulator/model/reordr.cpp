@@ -1,3 +1,4 @@
+// reordr: the row orderings of the D4, red-black and D4 zig-zag solvers and their index tables.
 #include <algorithm>
 #include <array>
 #include <cassert>

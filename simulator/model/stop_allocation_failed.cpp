@@ -1,3 +1,4 @@
+// stop_allocation_failed: stops the run with the failed-allocation line naming the group.
 #include <string>
 #include <string_view>
 

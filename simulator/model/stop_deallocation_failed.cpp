@@ -1,3 +1,4 @@
+// stop_deallocation_failed: stops the run with the line of a failed release.
 #include <string>
 #include <string_view>
 

@@ -1,3 +1,4 @@
+// tofep: the temperature of water at an enthalpy and pressure, by regula falsi on the tables.
 #include <cmath>
 
 #include "common/format/format.h"

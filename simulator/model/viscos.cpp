@@ -1,3 +1,4 @@
+// viscos: the viscosity of water or brine, with warnings outside the correlation's range.
 #include <algorithm>
 #include <array>
 #include <cmath>

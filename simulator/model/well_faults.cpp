@@ -1,3 +1,4 @@
+// well_faults: what error4 finds wrong with one well: column, screen, method, cells, factors.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
