@@ -159,9 +159,8 @@ void TVORAXForm::sgSolverSelectCell(TObject* /*Sender*/, int ACol, int ARow, boo
 void TVORAXForm::sgSolverSetEditText(TObject* /*Sender*/, int ACol, int ARow, const std::string& Value) {
   auto& solver = Control<TStringGrid>("sgSolver");
   if (ARow == kDurationRow) {
-    std::string text = Value;
     double duration = 0;
-    if (!text.empty() && !TryCellReal(text, duration)) text = "0";
+    std::string text = !Value.empty() && !TryCellReal(Value, duration) ? std::string("0") : Value;
     if (text.size() > 1 && text[0] == '0' && !IsDecimalMark(text[1])) text.erase(0, 1);
     if (TryCellReal(text, duration)) {
       if (duration < 0) {

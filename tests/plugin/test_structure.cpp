@@ -81,7 +81,7 @@ TTestUnit::TTestUnit(T_ANE_ListOfIndexedLayerLists* Owner, int Position)
   TStorageLayer::Class.Create(this);
 }
 
-TTestStructure::TTestStructure(int ElementLayers, int Periods) : Periods(Periods) {
+TTestStructure::TTestStructure(int ElementLayers, int PeriodCount) : Periods(PeriodCount) {
   PreUnitLayers().AllowedNames.Add(std::string(T_ANE_DomainOutlineLayer::Class.LayerName()));
   PreUnitLayers().AllowedNames.Add(std::string(TTestGridLayer::Class.LayerName()));
   T_ANE_DomainOutlineLayer::Class.Create(&PreUnitLayers());

@@ -70,7 +70,7 @@ class TTestUnit : public T_ANE_IndexedLayerList {
 
 class TTestStructure : public TLayerStructure {
  public:
-  explicit TTestStructure(int ElementLayers = 3, int Periods = 2);
+  explicit TTestStructure(int ElementLayers = 3, int PeriodCount = 2);
 
   int Periods;
   bool USUnits = false;

@@ -31,10 +31,10 @@ std::string join(const char* name, T... parts) {
 
 std::string num(long long v) { return std::to_string(v); }
 
-ANE_HostTable tracing_host(Trace& t) {
+ANE_HostTable tracing_host(Trace& record) {
   ANE_HostTable h{};
   h.size = sizeof(ANE_HostTable);
-  h.context = &t;
+  h.context = &record;
   h.get_pie_project_handle = [](void* c, ANE_HANDLE host, void** project) -> ANE_BOOL {
     trace(c).calls.push_back(join("project", num(host)));
     *project = c;

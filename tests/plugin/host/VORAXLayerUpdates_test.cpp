@@ -108,8 +108,11 @@ TEST_F(LayerUpdatesTest, SpecifiedPressureOffKeepsTheLayerOfSpecifiedTemperature
                        "LayerRemoveParameter Mass Frac at Spec Pres1", "LayerRemoveParameter Mass Frac at Spec Pres1",
                        "LayerRemoveParameter Specified Pressure1", "LayerRemoveParameter Specified Pressure1",
                        "LayerRemoveParameter Temp at Spec Pres1", "LayerRemoveParameter Temp at Spec Pres1"}));
-  for (const auto& layer : host_.layers())
-    if (layer.starts_with("Specified State")) EXPECT_NE(layer.find("Specified Temperature1"), std::string::npos);
+  for (const auto& layer : host_.layers()) {
+    if (layer.starts_with("Specified State")) {
+      EXPECT_NE(layer.find("Specified Temperature1"), std::string::npos);
+    }
+  }
 }
 
 TEST_F(LayerUpdatesTest, AZoneTypeAddsItsParameterOnly) {

@@ -110,7 +110,9 @@ TEST(ExportTemplatesTest, EveryTokenIsAControlTheFillingFillsOnceEnough) {
                   kind == ControlKind::ComboBox)
           << name << ": " << control << " gives no value";
       // Only an edit's token is filled in every line; the others in the first one.
-      if (kind != ControlKind::Edit) EXPECT_EQ(count, 1) << name << ": " << control;
+      if (kind != ControlKind::Edit) {
+        EXPECT_EQ(count, 1) << name << ": " << control;
+      }
     }
   }
 }
