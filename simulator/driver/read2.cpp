@@ -3,6 +3,7 @@
 
 #include "simulator/driver/driver.h"
 #include "simulator/model/allocation.h"
+#include "simulator/model/array_groups.h"
 #include "simulator/model/sim.h"
 
 namespace vorax {
@@ -16,7 +17,8 @@ void read2(Sim& s) {
   // no grid to read into.
   if (s.mcg.nx < 1 || s.mcg.ny < 1 || s.mcg.nz < 1 || nxyz < 1) return;
 
-  AllocationGroup{"read2"}(s.mg2.hwt, nxyz)(w.i1z, nxyz)(w.i2z, nxyz)(w.j1z, nxyz)(w.j2z, nxyz)(w.k1z, nxyz)(
+  allocate_new_run(s, ArrayGroup::InitialWaterTable);
+  AllocationGroup{"read2"}(w.i1z, nxyz)(w.i2z, nxyz)(w.j1z, nxyz)(w.j2z, nxyz)(w.k1z, nxyz)(
       w.k2z, nxyz);
 
   read2_grid(s);

@@ -6,7 +6,7 @@
 #include "common/input/input.h"
 #include "simulator/driver/read2.h"
 #include "simulator/driver/rewi.h"
-#include "simulator/model/allocation.h"
+#include "simulator/model/array_groups.h"
 #include "simulator/model/sim.h"
 #include "simulator/model/unit.h"
 
@@ -33,7 +33,7 @@ void read2_aquifer_influence(Sim& s) {
   std::ostream& rde = s.io.out(Unit::Rde);
 
   // Cells that no weighting region names take the whole weight.
-  AllocationGroup{"read2"}(s.mg2.uvaifc, s.mcg.nxyz, 1.0);
+  allocate_new_run(s, ArrayGroup::AquiferInfluenceFactors);
   irewi(s, mcb.ibc, kBcAquiferInfluence, kFlagRangeAquiferInfluence);
   rewi1(s, s.mg2.uvaifc, 41, kFlagRangeAquiferFactors);
 

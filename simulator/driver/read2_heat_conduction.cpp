@@ -1,5 +1,4 @@
 // read2_heat_conduction: records 2.19, the heat-conduction grid, cells and parameters.
-#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string_view>
@@ -9,6 +8,7 @@
 #include "simulator/driver/read2.h"
 #include "simulator/driver/rewi.h"
 #include "simulator/model/allocation.h"
+#include "simulator/model/array_groups.h"
 #include "simulator/model/errors.h"
 #include "simulator/model/sim.h"
 #include "simulator/model/unit.h"
@@ -33,8 +33,9 @@ void read2_heat_conduction(Sim& s) {
   // dropped so that the next record is read in step. The initial temperature
   // profile of the free surface and initial conditions has room for this many
   // points.
-  const int4 room = std::clamp(mcb.nhcn, 0, kMostHeatConductionNodes);
-  AllocationGroup{"read2"}(mcb.zhcbc, room, 0.0)(mg2.udthhc, nxyz, 0.0)(mg2.ukhcbc, nxyz, 0.0)(
+  allocate_new_run(s, ArrayGroup::HeatConductionNodes);
+  const std::int64_t room = mcb.zhcbc.size();
+  AllocationGroup{"read2"}(mg2.udthhc, nxyz, 0.0)(mg2.ukhcbc, nxyz, 0.0)(
       mcb.tvzhc, kProfilePoints, 0.0)(mcb.zthc, kProfilePoints, 0.0);
 
   {

@@ -13,6 +13,7 @@
 #include "common/input/input.h"
 #include "simulator/driver/read2.h"
 #include "simulator/model/allocation.h"
+#include "simulator/model/array_groups.h"
 #include "simulator/model/errors.h"
 #include "simulator/model/sim.h"
 #include "simulator/model/unit.h"
@@ -133,10 +134,7 @@ void read2_wells(Sim& s, Read2Work& w) {
   mcw.nwel = std::clamp(mcw.nwel, 0, std::max(nxy, 0));
   if (std::int64_t{nz} * mcw.nwel > std::numeric_limits<int4>::max()) mcw.nwel = 0;
   const int4 nwel = mcw.nwel;
-  AllocationGroup{"read2"}(mcw.xw, nwel)(mcw.yw, nwel)(mcw.zwb, nwel)(mcw.zwt, nwel)(mcw.wbod, nwel)(
-      mcw.wqmeth, nwel)(s.mg2.wcf, nz * nwel)(mcw.wsf, nz * nwel)(mcw.wrisl, nwel)(mcw.wrid, nwel)(mcw.wrruf, nwel)(
-      mcw.wrangl, nwel)(mcw.htcwr, nwel)(mcw.dthawr, nwel)(mcw.kthawr, nwel)(mcw.kthwr, nwel)(mcw.tabwr, nwel)(
-      mcw.tatwr, nwel)(mcw.lcbw, nwel)(mcw.lctw, nwel);
+  allocate_new_run(s, ArrayGroup::Wells);
 
   for (int4 iw = 1; iw <= nwel; ++iw) {
     // Record 1.7 may announce more wells than the list has places for.

@@ -11,7 +11,7 @@
 #include "common/grid/grid.h"
 #include "common/input/input.h"
 #include "simulator/driver/read2.h"
-#include "simulator/model/allocation.h"
+#include "simulator/model/array_groups.h"
 #include "simulator/model/errors.h"
 #include "simulator/model/sim.h"
 #include "simulator/model/unit.h"
@@ -121,10 +121,7 @@ void read2_zones(Sim& s, Read2Work& w) {
   read_zone_list(s, w);
 
   const int4 npmz = mcg.npmz;
-  AllocationGroup{"read2"}(mcp.abpm, npmz)(mcp.alphl, npmz)(mcp.alpht, npmz)(mcp.poros, npmz)(mcp.dbkd, npmz)(
-      mcp.kthx, npmz)(mcp.kthy, npmz)(mcp.kthz, npmz)(mcp.kthxpm, npmz)(mcp.kthypm, npmz)(mcp.kthzpm, npmz)(
-      mcp.kxx, npmz)(mcp.kyy, npmz)(mcp.kzz, npmz)(mcp.rcppm, npmz)(mcg.i1z, npmz)(mcg.i2z, npmz)(mcg.j1z, npmz)(
-      mcg.j2z, npmz)(mcg.k1z, npmz)(mcg.k2z, npmz);
+  allocate_new_run(s, ArrayGroup::Zones);
   // Zone numbers that were not listed keep the ranges 0..0, which error4 rejects.
   for (int4 iz = 1; iz <= npmz; ++iz) {
     mcg.i1z(iz) = w.i1z(iz);

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "simulator/init/init.h"
-#include "simulator/model/allocation.h"
+#include "simulator/model/array_groups.h"
 #include "simulator/model/sim.h"
 
 namespace vorax {
@@ -52,23 +52,13 @@ void init1(Sim& s) {
   auto& mcch = s.mcch;
   auto& mcg = s.mcg;
   auto& mcp = s.mcp;
-  auto& mcn = s.mcn;
-  auto& mcb = s.mcb;
-  auto& mct = s.mct;
-  auto& mcv = s.mcv;
-  auto& mcm = s.mcm;
 
   if (mcc.cylind) mcg.ny = 1;
   mcg.nxy = fitting_count(std::int64_t{mcg.nx} * mcg.ny);
   mcg.nxyz = fitting_count(std::int64_t{mcg.nxy} * mcg.nz);
   mcg.nxyzh = static_cast<int4>((std::int64_t{mcg.nxyz} + mcg.nxyz % 2) / 2);
-  const int4 n = mcg.nxyz;
 
-  AllocationGroup g1{"init1"};
-  g1(mcc.lprnt1, n)(mcc.lprnt2, n)(mcc.lprnt3, n);
-  g1(mct.aprnt1, n)(mct.aprnt2, n)(mct.aprnt3, n)(mct.aprnt4, n)(mct.aprnt5, n);
-  g1(mcn.rm, mcg.nx, 0.0)(mcn.x, mcg.nx)(mcn.y, mcg.ny)(mcn.z, mcg.nz);
-  g1(mcb.ibc, n, 0);
+  allocate_new_run(s, ArrayGroup::Print);
 
   // A code without a unit keeps the labels as they were; its factors are those
   // of seconds so that nothing divides by zero before error1 stops the run.
@@ -161,11 +151,7 @@ void init1(Sim& s) {
 
   if (!mcc.solute) mcc.scalmf = false;
 
-  AllocationGroup g2{"init1"};
-  g2(mcv.dc, {0, n})(mcv.dfrac, n)(mcv.dp, {0, n})(mcv.dt, {0, n});
-  g2(mcv.sxx, n)(mcv.syy, n)(mcv.szz, n)(mcv.vxx, n)(mcv.vyy, n)(mcv.vzz, n);
-  g2(mcm.rf, n)(mcm.rh, n)(mcm.rh1, n)(mcm.rs, n)(mcm.rs1, n);
-  g2(mcv.c, n, 0.0)(mcv.den, n)(mcv.eh, n, 0.0)(mcv.frac, n)(mcv.p, n)(mcv.t, n, 0.0)(mcv.vis, n);
+  allocate_new_run(s, ArrayGroup::State);
 }
 
 }  // namespace vorax

@@ -2,6 +2,7 @@
 #include "common/format/format.h"
 #include "simulator/init/init2.h"
 #include "simulator/model/allocation.h"
+#include "simulator/model/array_groups.h"
 #include "simulator/model/bc_code.h"
 #include "simulator/model/phys_const.h"
 #include "simulator/model/sim.h"
@@ -123,10 +124,7 @@ void init2_aquifer_list(Sim& s, Array1<int4>& mbcw) {
   }
   mcb.naifc = n;
 
-  AllocationGroup g{"init2, number 13"};
-  g(mcb.maifc, n)(mcb.qfaif, n)(mcb.qhaif, n)(mcb.qsaif, n)(mcb.sfaif, n)(mcb.sfvaif, n)(mcb.shaif, n);
-  g(mcb.ssaif, n)(mcb.aaif, n)(mcb.baif, n)(mcb.caif, n)(mcb.denoar, n)(mcb.paif, n)(mcb.taif, n);
-  g(mcb.vaifc, n)(mcb.wcaif, n)(mcb.ccfaif, n)(mcb.ccfvaif, n)(mcb.cchaif, n)(mcb.ccsaif, n);
+  allocate_new_run(s, ArrayGroup::AquiferInfluence);
 
   const real8 storage = mcb.poroar * mcp.bp + mcb.aboar;
   if (mcb.iaif == 2) {

@@ -1,6 +1,6 @@
 // init2_elements: conductances, storage and face areas summed element by element over the zones.
 #include "simulator/init/init2.h"
-#include "simulator/model/allocation.h"
+#include "simulator/model/array_groups.h"
 #include "simulator/model/phys_const.h"
 #include "simulator/model/sim.h"
 
@@ -118,15 +118,8 @@ void cylindrical_element(Sim& s, Init2Work& w, int4 i, int4 k, const ZoneProps& 
 void init2_elements(Sim& s, Init2Work& w) {
   auto& mcg = s.mcg;
   auto& mcp = s.mcp;
-  auto& mcb = s.mcb;
-  const int4 n = mcg.nxyz;
 
-  AllocationGroup g{"init2, number 2"};
-  g(mcp.tx, n)(mcp.ty, n)(mcp.tz, n)(mcg.arx, n)(mcg.ary, n)(mcg.arz, n)(s.mg2.qfbcv, n)(mcb.isd, n);
-  g(mcp.pv, n)(mcp.pmcv, n)(mcp.pmhv, n)(mcp.pmchv, n)(mcp.pvk, n);
-  g(mcp.tfx, n)(mcp.tfy, n)(mcp.tfz, n);
-  g(mcp.thx, n)(mcp.thy, n)(mcp.thz, n)(mcp.thxy, n)(mcp.thxz, n)(mcp.thyx, n)(mcp.thyz, n)(mcp.thzx, n)(mcp.thzy, n);
-  g(mcp.tsx, n)(mcp.tsy, n)(mcp.tsz, n)(mcp.tsxy, n)(mcp.tsxz, n)(mcp.tsyx, n)(mcp.tsyz, n)(mcp.tszx, n)(mcp.tszy, n);
+  allocate_new_run(s, ArrayGroup::Elements);
   // The face-area sums start from 0 like the arrays of the group.
   for (Array1<real8>* a : {&w.arxsum, &w.arysum, &w.arzsum}) a->fill(0);
 

@@ -1,6 +1,7 @@
 // init2_et_list: the evapotranspiration cells with their depths, land-surface elevations and areas.
 #include "simulator/init/init2.h"
 #include "simulator/model/allocation.h"
+#include "simulator/model/array_groups.h"
 #include "simulator/model/bc_code.h"
 #include "simulator/model/sim.h"
 
@@ -33,10 +34,7 @@ void init2_et_list(Sim& s, const Init2Work& w, Array1<int4>& mbcw) {
   }
   mcb.netbc = n;
 
-  AllocationGroup g{"init2, number 11"};
-  g(mcb.metbc, n)(mcg.arzetb, n)(mcb.qfetbc, n)(mcb.qhetbc, n)(mcb.qsetbc, n);
-  g(mcb.sfetb, n)(mcb.sfvetb, n)(mcb.shetb, n)(mcb.ssetb, n)(mcb.a1etbc, n)(mcb.a2etbc, n);
-  g(mcb.betbc, n)(mcb.qetbc, n)(mcb.zlsetb, n)(mcb.ccfetb, n)(mcb.ccfvetb, n)(mcb.cchetb, n)(mcb.ccsetb, n);
+  allocate_new_run(s, ArrayGroup::Evapotranspiration);
   for (int4 l = 1; l <= n; ++l) {
     mcb.metbc(l) = mbcw(l);
     mcb.betbc(l) = depth(l);

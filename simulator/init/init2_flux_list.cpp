@@ -2,6 +2,7 @@
 #include "common/grid/grid.h"
 #include "simulator/init/init2.h"
 #include "simulator/model/allocation.h"
+#include "simulator/model/array_groups.h"
 #include "simulator/model/bc_code.h"
 #include "simulator/model/sim.h"
 
@@ -49,10 +50,7 @@ void init2_flux_list(Sim& s, const Init2Work& w, Array1<int4>& mbcw) {
   mcb.nfbc = n;
   mcb.lnz2 = front + 1;
 
-  AllocationGroup g{"init2, number 7"};
-  g(mcb.mfbc, n)(mcb.sffb, n)(mcb.sfvfb, n)(mcb.shfb, n)(mcb.ssfb, n)(mcb.cflx, n)(mcb.denfbc, n);
-  g(mcb.qffbc, n)(mcb.qhfbc, n)(mcb.qsfbc, n)(mcb.tflx, n)(mcb.ccffb, n)(mcb.ccfvfb, n)(mcb.cchfb, n)(mcb.ccsfb, n);
-  g(mcg.arxfbc, n)(mcg.aryfbc, n)(mcg.arzfbc, n);
+  allocate_new_run(s, ArrayGroup::Fluxes);
   // Entry l of the free-surface part comes from place nxyz + lnz2 - l: both
   // parts ascend.
   for (int4 l = 1; l <= n; ++l) {

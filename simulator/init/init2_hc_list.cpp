@@ -1,11 +1,11 @@
 // init2_hc_list: the heat-conduction cells, their coefficients and the outer grid they share.
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "common/format/format.h"
 #include "simulator/init/init2.h"
 #include "simulator/model/allocation.h"
+#include "simulator/model/array_groups.h"
 #include "simulator/model/bc_code.h"
 #include "simulator/model/errors.h"
 #include "simulator/model/sim.h"
@@ -62,13 +62,7 @@ void init2_hc_list(Sim& s, const Init2Work& w, Array1<int4>& mbcw) {
   }
   mcb.nhcbc = n;
 
-  // One profile of nhcn nodes per cell.
-  const std::int64_t profile = static_cast<std::int64_t>(nhcn) * n;
-  if (profile > std::numeric_limits<int4>::max()) stop_allocation_failed("init2, number 15");
-  const int4 nodes = static_cast<int4>(profile);
-  AllocationGroup g{"init2, number 15"};
-  g(mcb.mhcbc, n)(mcb.shhcb, n)(mcb.a1hc, nhcn)(mcb.a2hc, nhcn)(mcb.a3hc, nhcn)(mcb.cchhcb, n)(mcb.dqhcdt, n);
-  g(mcb.dthhc, n)(mcb.karhc, n)(mcb.qhcbc, n)(mcb.thcbc, nodes)(mcb.tphcbc, nodes);
+  allocate_new_run(s, ArrayGroup::HeatConduction);
 
   // Second difference on an uneven spacing; rows 1 and nhcn stay 0.
   const auto& z = mcb.zhcbc;

@@ -7,7 +7,7 @@
 
 #include "common/grid/grid.h"
 #include "simulator/init/init2.h"
-#include "simulator/model/allocation.h"
+#include "simulator/model/array_groups.h"
 #include "simulator/model/errors.h"
 #include "simulator/model/fluid_properties.h"
 #include "simulator/model/phys_const.h"
@@ -18,8 +18,6 @@ namespace vorax {
 namespace {
 
 constexpr int4 kPrintHeads = 200;             // iprptc from which heads are listed
-
-constexpr const char* kGroupFreeSurface = "init2, number 21";
 
 // What the initial-condition steps read of the state, with the reference
 // temperature and mass fraction standing in for the equations not simulated.
@@ -271,7 +269,7 @@ bool init2_initial_conditions(Sim& s) {
   if (mcc.ichydp && columns) hydrostatic_pressures(s, st);
   if (mcc.ichwt && columns) water_table_pressures(s, st);
 
-  AllocationGroup{kGroupFreeSurface}(s.mcb.mfsbc, mcg.nxy)(s.mg2.hdprnt, mcg.nxyz);
+  allocate_new_run(s, ArrayGroup::FreeSurface);
   mcv.den.fill(0);
   mcv.vis.fill(0);
   if (!cell_properties(s, st)) return false;

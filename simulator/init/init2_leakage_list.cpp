@@ -5,6 +5,7 @@
 #include "common/grid/grid.h"
 #include "simulator/init/init2.h"
 #include "simulator/model/allocation.h"
+#include "simulator/model/array_groups.h"
 #include "simulator/model/bc_code.h"
 #include "simulator/model/errors.h"
 #include "simulator/model/sim.h"
@@ -82,10 +83,7 @@ void init2_leakage_list(Sim& s, const Init2Work& w, Array1<int4>& mbcw) {
   mcb.nlbc = n;
   mcb.lnz3 = front + 1;
 
-  AllocationGroup g{"init2, number 9"};
-  g(mcb.mlbc, n)(mcb.qflbc, n)(mcb.qhlbc, n)(mcb.qslbc, n)(mcb.sflb, n)(mcb.sfvlb, n)(mcb.shlb, n)(mcb.sslb, n);
-  g(mcb.albc, n)(mcb.blbc, n)(mcb.bblbc, n)(mcb.clbc, n)(mcb.denlbc, n)(mcb.klbc, n)(mcb.nlseg, n);
-  g(mcb.philbc, n)(mcb.tlbc, n)(mcb.vislbc, n)(mcb.zelbc, n)(mcb.ccflb, n)(mcb.ccfvlb, n)(mcb.cchlb, n)(mcb.ccslb, n);
+  allocate_new_run(s, ArrayGroup::Leakages);
   for (int4 l = 1; l <= n; ++l) {
     const int4 place = l < mcb.lnz3 ? l : nxyz + mcb.lnz3 - l;
     mcb.mlbc(l) = mbcw(place);

@@ -1,6 +1,6 @@
 // init2_sbc_list: the specified-value cells and the arrays of their flows and saved matrix rows.
 #include "simulator/init/init2.h"
-#include "simulator/model/allocation.h"
+#include "simulator/model/array_groups.h"
 #include "simulator/model/bc_code.h"
 #include "simulator/model/sim.h"
 
@@ -22,7 +22,6 @@ bool specified_value_cell(int4 code) {
 // from its code where needed; the list keeps only the node.
 void init2_sbc_list(Sim& s, Array1<int4>& mbcw) {
   auto& mcb = s.mcb;
-  auto& mcm = s.mcm;
   const auto& ibc = mcb.ibc;
   int4 n = 0;
   for (int4 m = 1; m <= s.mcg.nxyz; ++m) {
@@ -32,11 +31,7 @@ void init2_sbc_list(Sim& s, Array1<int4>& mbcw) {
   mcb.nsbc = n;
 
   // Every array starts at 0, the saved matrix rows too.
-  AllocationGroup g{"init2, number 5"};
-  g(mcb.msbc, n)(mcb.fracnp, n)(mcb.qfsbc, n)(mcb.qhsbc, n)(mcb.qssbc, n);
-  g(mcb.sfsb, n)(mcb.sfvsb, n)(mcb.shsb, n)(mcb.sssb, n)(mcb.csbc, n)(mcb.psbc, n)(mcb.tsbc, n);
-  g(mcb.ccfsb, n)(mcb.ccfvsb, n)(mcb.cchsb, n)(mcb.ccssb, n);
-  g(mcm.vafsbc, 7, n)(mcm.rhfsbc, n)(mcm.vahsbc, 7, n)(mcm.rhhsbc, n)(mcm.vassbc, 7, n)(mcm.rhssbc, n);
+  allocate_new_run(s, ArrayGroup::SpecifiedValues);
   for (int4 l = 1; l <= n; ++l) mcb.msbc(l) = mbcw(l);
 }
 

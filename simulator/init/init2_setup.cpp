@@ -5,7 +5,7 @@
 #include "common/format/format.h"
 #include "simulator/init/etom.h"
 #include "simulator/init/init2.h"
-#include "simulator/model/allocation.h"
+#include "simulator/model/array_groups.h"
 #include "simulator/model/errors.h"
 #include "simulator/model/fluid_properties.h"
 #include "simulator/model/phys_const.h"
@@ -112,7 +112,8 @@ bool init2_setup(Sim& s) {
       if (std::abs(mcp.alphl(iz) - mcp.alpht(iz)) > kDispersivityDifference) mcc.crosd = true;
   }
 
-  AllocationGroup{"init2, number 1"}(mcg.xd_mask, {0, nx + 1}, {0, ny + 1}, {0, nz + 1}, false)(mcg.ktr, nxy, 0);
+  allocate_new_run(s, ArrayGroup::ZoneMask);
+  allocate_new_run(s, ArrayGroup::TopLayers);
 
   // Zone mask: the nodes of every zone, its bounding planes included; the
   // border planes 0 and n + 1 stay false.

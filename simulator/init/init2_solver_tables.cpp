@@ -7,6 +7,7 @@
 #include "common/grid/grid.h"
 #include "simulator/init/init2.h"
 #include "simulator/model/allocation.h"
+#include "simulator/model/array_groups.h"
 #include "simulator/model/errors.h"
 #include "simulator/model/sim.h"
 #include "simulator/model/solver_tables.h"
@@ -21,17 +22,10 @@ constexpr int4 kDirect = 1;
 constexpr int4 kRedBlackCg = 3;
 constexpr int4 kD4ZigZagCg = 5;
 
-constexpr const char* kGroupNeighbours = "init2, number 15";
-constexpr const char* kGroupDirectTables = "init2, number 16";
-constexpr const char* kGroupDirectMatrix = "init2, number 17";
-constexpr const char* kGroupIterativeTables = "init2, number 18";
-constexpr const char* kGroupIterativeWork = "init2, number 19";
-constexpr const char* kGroupMatrix = "init2, number 20.5";
-
 // A storage count that the 32-bit fields of the listing and the checkpoint
 // cannot hold could not have been allocated either.
-int4 storage_count(std::int64_t n, const char* group) {
-  if (n > std::numeric_limits<int4>::max()) stop_allocation_failed(group);
+int4 storage_count(std::int64_t n, ArrayGroup group) {
+  if (n > std::numeric_limits<int4>::max()) stop_allocation_failed(array_group(group).new_run);
   return static_cast<int4>(n);
 }
 
@@ -42,7 +36,7 @@ void build_neighbours(Sim& s) {
   const auto& mcg = s.mcg;
   const auto& ibc = s.mcb.ibc;
   const int4 nx = mcg.nx, ny = mcg.ny, nz = mcg.nz, nxy = mcg.nxy, nxyz = mcg.nxyz;
-  AllocationGroup{kGroupNeighbours}(mcs.cin, 6, nxyz, 0);
+  allocate_new_run(s, ArrayGroup::Neighbours);
   if (!ibc.allocated() || ibc.ubound() < nxyz) return;
   auto active = [&ibc](int4 n) { return ibc(n) != -1; };
   for (int4 m = 1; m <= nxyz; ++m) {
@@ -78,41 +72,33 @@ void mark_specified_values(Sim& s) {
 
 void build_direct_solver(Sim& s) {
   auto& mcs = s.mcs;
-  auto& mcs2 = s.mcs2;
-  const int4 nxyz = s.mcg.nxyz, nxyzh = s.mcg.nxyzh;
-  AllocationGroup{kGroupDirectTables}(mcs.ind, nxyz)(mcs.mrno, nxyz)(mcs.mord, nxyz)(mcs.ci, 6, nxyz)(
-      mcs.cir, 19, nxyzh, 0)(mcs.cirh, 10, nxyzh, 0)(mcs.cirl, 10, nxyzh, 0)(mcs.ip1, nxyzh, 0)(mcs.ip1r, nxyzh, 0)(
-      mcs.ipenv, nxyzh + 2, 0);
+  const int4 nxyz = s.mcg.nxyz;
+  allocate_new_run(s, ArrayGroup::DirectOrderings);
   reordr(s, kDirect);
   const int4 nbn = mcs.nbn;
   const int4 envelope = std::max<int4>(mcs.ipenv(nbn + 1), 0);
-  AllocationGroup{kGroupDirectMatrix}(mcs2.diagra, nbn)(mcs2.envlra, envelope)(mcs2.envura, envelope);
-  mcs.nprist = storage_count(std::int64_t{nbn} + 2 * std::int64_t{envelope}, kGroupDirectMatrix);
-  mcs.nohst = storage_count(9 * std::int64_t{nxyz} + nbn + 1, kGroupDirectMatrix);
-  mcs.nstslv = storage_count(std::int64_t{mcs.nprist} + mcs.nohst, kGroupDirectMatrix);
+  allocate_new_run(s, ArrayGroup::DirectMatrix, envelope);
+  mcs.nprist = storage_count(std::int64_t{nbn} + 2 * std::int64_t{envelope}, ArrayGroup::DirectMatrix);
+  mcs.nohst = storage_count(9 * std::int64_t{nxyz} + nbn + 1, ArrayGroup::DirectMatrix);
+  mcs.nstslv = storage_count(std::int64_t{mcs.nprist} + mcs.nohst, ArrayGroup::DirectMatrix);
 }
 
 void build_iterative_solver(Sim& s, int4 slmeth) {
   auto& mcs = s.mcs;
-  auto& mcs2 = s.mcs2;
-  const int4 nxyz = s.mcg.nxyz, nxyzh = s.mcg.nxyzh;
-  AllocationGroup{kGroupIterativeTables}(mcs.ind, nxyz)(mcs.mrno, nxyz)(mcs.mord, nxyz)(mcs.ci, 6, nxyz)(
-      mcs.cir, 19, nxyzh, 0)(mcs.cirh, 10, nxyzh, 0)(mcs.cirl, 10, nxyzh, 0);
+  const int4 nxyz = s.mcg.nxyz;
+  allocate_new_run(s, ArrayGroup::IterativeOrderings);
   reordr(s, slmeth);
-  const int4 nrn = mcs.nrn, nbn = mcs.nbn;
-  AllocationGroup{kGroupIterativeWork}(mcs2.ap, nrn, {0, mcs.nsdr})(mcs2.bbp, nbn, {0, mcs.nsdr})(mcs2.ra, 19, nbn)(
-      mcs2.rr, nrn)(mcs2.sss, nbn)(mcs2.xx, nxyz)(mcs2.ww, nrn)(mcs2.zz, nbn)(mcs2.sumfil, nbn);
-  mcs.nprist = storage_count(19 * std::int64_t{nbn}, kGroupIterativeWork);
-  mcs.nohst = storage_count(74 * std::int64_t{nbn} + 10 * std::int64_t{nxyz} + 424, kGroupIterativeWork);
-  mcs.nstslv = storage_count(std::int64_t{mcs.nprist} + mcs.nohst, kGroupIterativeWork);
+  const int4 nbn = mcs.nbn;
+  allocate_new_run(s, ArrayGroup::IterativeWork);
+  mcs.nprist = storage_count(19 * std::int64_t{nbn}, ArrayGroup::IterativeWork);
+  mcs.nohst = storage_count(74 * std::int64_t{nbn} + 10 * std::int64_t{nxyz} + 424, ArrayGroup::IterativeWork);
+  mcs.nstslv = storage_count(std::int64_t{mcs.nprist} + mcs.nohst, ArrayGroup::IterativeWork);
 }
 
 }  // namespace
 
 void init2_solver_tables(Sim& s) {
   auto& mcc = s.mcc;
-  auto& mcm = s.mcm;
-  const int4 nxyz = s.mcg.nxyz;
 
   build_neighbours(s);
   mark_specified_values(s);
@@ -132,8 +118,7 @@ void init2_solver_tables(Sim& s) {
     if (direction_known) build_iterative_solver(s, mcc.slmeth);
   }
 
-  AllocationGroup{kGroupMatrix}(mcm.va, 7, nxyz)(mcm.rhs, nxyz)(mcm.cc24, nxyz, 0.0)(mcm.cc34, nxyz, 0.0)(
-      mcm.cc35, nxyz, 0.0);
+  allocate_new_run(s, ArrayGroup::Matrix);
 }
 
 }  // namespace vorax

@@ -6,7 +6,7 @@
 #include "common/format/format.h"
 #include "common/grid/grid.h"
 #include "simulator/init/init2.h"
-#include "simulator/model/allocation.h"
+#include "simulator/model/array_groups.h"
 #include "simulator/model/errors.h"
 #include "simulator/model/phys_const.h"
 #include "simulator/model/sim.h"
@@ -57,16 +57,7 @@ void init2_wells(Sim& s, Init2Work& w) {
   const int4 layers = nz * nwel;
   const bool cartesian = !s.mcc.cylind;
 
-  AllocationGroup g{"init2, number 3"};
-  g(mcw.iw, nwel)(mcw.jw, nwel)(mcw.wi, layers)(mcw.wfrac, nwel);
-  g(mcw.wficum, nwel)(mcw.wfpcum, nwel)(mcw.whicum, nwel)(mcw.whpcum, nwel)(mcw.wsicum, nwel)(mcw.wspcum, nwel);
-  g(mcw.qwlyr, layers)(mcw.qflyr, layers)(mcw.qhlyr, layers)(mcw.qslyr, layers)(mcw.dqwdpl, layers);
-  g(mcw.denwk, layers)(mcw.pwk, layers)(mcw.cwk, layers)(mcw.ehwk, layers)(mcw.twk, layers);
-  g(mcw.udenw, nz)(mcw.dpwkt, nwel)(mcw.tfw, nz)(mcw.qwm, nwel)(mcw.qwv, nwel)(mcw.qhw, nwel)(mcw.qsw, nwel);
-  g(mcw.rhsw, nz)(mcw.vaw, 7, nz);
-  g(mcw.stfwp, nwel)(mcw.sthwp, nwel)(mcw.stswp, nwel)(mcw.stfwi, nwel)(mcw.sthwi, nwel)(mcw.stswi, nwel);
-  g(mcw.pwsur, nwel)(mcw.pwsurs, nwel)(mcw.pwkt, nwel)(mcw.pwkts, nwel)(mcw.ehwkt, nwel)(mcw.ehwsur, nwel);
-  g(mcw.twkt, nwel)(mcw.twsrkt, nwel)(mcw.twsur, nwel)(mcw.cwkt, nwel)(mcw.cwkts, nwel);
+  allocate_new_run(s, ArrayGroup::WellFlows);
 
   // A group 2 that ended early leaves the well list unread; nothing to place.
   for (const Array1<real8>* a : {&mcw.xw, &mcw.yw, &mcw.zwb, &mcw.zwt, &mcw.wbod})

@@ -76,9 +76,7 @@ class AllocationGroup {
     return allocate(a, std::array<Bounds, 3>{b1, b2, b3}, fill);
   }
 
-  const std::string& where() const { return where_; }
-
- private:
+  // The same for an array of any rank, its bounds one per dimension.
   template <class T, int R>
   AllocationGroup& allocate(Array<T, R>& a, const std::type_identity_t<std::array<Bounds, R>>& bounds,
                             const T& fill) {
@@ -91,8 +89,23 @@ class AllocationGroup {
     return *this;
   }
 
+  const std::string& where() const { return where_; }
+
+ private:
   std::string where_;
 };
+
+// One array of a release in order: freed while `ok`; one that is not
+// allocated turns `ok` false, and it and those after it are left alone.
+template <class A>
+void release_next(bool& ok, A& a) {
+  if (!ok) return;
+  if (!a.allocated()) {
+    ok = false;
+    return;
+  }
+  a.deallocate();
+}
 
 // Frees the arrays in order and answers true. An array that is not allocated
 // is a failed release: it and the arrays after it are left alone, and the
@@ -100,15 +113,7 @@ class AllocationGroup {
 template <class... A>
 bool release(A&... arrays) {
   bool ok = true;
-  auto one = [&ok](auto& a) {
-    if (!ok) return;
-    if (!a.allocated()) {
-      ok = false;
-      return;
-    }
-    a.deallocate();
-  };
-  (one(arrays), ...);
+  (release_next(ok, arrays), ...);
   return ok;
 }
 

@@ -8,17 +8,13 @@
 #include <string>
 
 #include "simulator/model/allocation.h"
+#include "simulator/model/array_groups.h"
 #include "simulator/model/sim.h"
 #include "simulator/model/solver_tables.h"
 
 namespace vorax {
 
 namespace {
-
-// Envelope arrays are sized by ipenv(nbn + 1), a 32-bit count; a larger
-// envelope cannot be stored, so it stops the run as the allocation that
-// would have held it.
-constexpr std::string_view kEnvelopeGroup = "init2, number 17";
 
 struct Extents {
   int4 n1 = 0, n2 = 0, n3 = 0;
@@ -167,7 +163,11 @@ void ldipen(Mcs& mcs) {
       }
     }
     next += b - e;
-    if (next > std::numeric_limits<int4>::max()) stop_allocation_failed(kEnvelopeGroup);
+    // Envelope arrays are sized by ipenv(nbn + 1), a 32-bit count; a larger
+    // envelope cannot be stored, so it stops the run as the allocation that
+    // would have held it.
+    if (next > std::numeric_limits<int4>::max())
+      stop_allocation_failed(array_group(ArrayGroup::DirectMatrix).new_run);
     mcs.ipenv(ib + 1) = static_cast<int4>(next);
   }
 }

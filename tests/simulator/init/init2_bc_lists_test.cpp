@@ -19,6 +19,7 @@
 #include "tests/simulator/support/bc_cells.h"
 #include "tests/simulator/support/box_input.h"
 #include "tests/simulator/support/init2_sections.h"
+#include "tests/simulator/support/read_model.h"
 
 namespace vorax {
 namespace {
@@ -271,28 +272,12 @@ TEST(Init2BcLists, AfterInit2ValuesAreZeroAndTheClosingStageReleasesEveryList) {
 
 // The simulator's input read through group 2 and its check.
 struct ReadModel {
-  explicit ReadModel(const std::string& input) : t(std::make_unique<test::TestSim>()) {
-    Sim& s = t->s;
-    s.io.open_memory(Unit::Input, "case.dat", input);
-    s.io.open_memory(Unit::Rde, "Rde.case");
-    s.io.open_memory(Unit::Clog, "Clog.case");
-    s.io.open_memory(Unit::Out, "Out.case");
-    read1(s);
-    init1(s);
-    error1(s);
-    read2(s);
-    error2(s);
-  }
+  explicit ReadModel(const std::string& input) : t(test::read_through_group_two(input)) {}
   Sim& s() { return t->s; }
   std::unique_ptr<test::TestSim> t;
 };
 
-std::string file_text(const std::string& path) {
-  std::ifstream in(path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using test::file_text;
 
 TEST(Init2BcLists, ExamplesOneAndThreeHaveNoBoundaryCellsAndNoWells) {
   for (const char* example : {"ex1.dat", "ex3.dat"}) {

@@ -10,23 +10,14 @@
 #include "common/array/types.h"
 #include "common/io/stop.h"
 #include "simulator/model/allocation.h"
+#include "tests/simulator/support/program_stop.h"
 
 namespace vorax {
 namespace {
 
 constexpr std::int32_t kBig = std::numeric_limits<std::int32_t>::max();
 
-// The stop the call ends with; fails the test when it returns normally.
-template <class F>
-ProgramStop stop_of(F&& f) {
-  try {
-    f();
-  } catch (const ProgramStop& e) {
-    return e;
-  }
-  ADD_FAILURE() << "no stop";
-  return ProgramStop(0);
-}
+using test::stop_of;
 
 TEST(AllocateOrStop, BadAllocBecomesTheGroupLine) {
   struct Row {

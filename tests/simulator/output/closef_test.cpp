@@ -397,7 +397,7 @@ struct RestartCounts {
 class ClosefRestart : public ::testing::TestWithParam<RestartCounts> {};
 
 // What the restart loader allocates, the closing stage of the restarted run
-// releases, group by group, without a message: only mcb.zhcbc stays.
+// releases, group by group, without a message.
 TEST_P(ClosefRestart, ReleasesWhatTheRestartLoaderAllocated) {
   const RestartCounts& c = GetParam();
   TestSim t;
@@ -419,9 +419,7 @@ TEST_P(ClosefRestart, ReleasesWhatTheRestartLoaderAllocated) {
   std::set<std::string> left;
   for (const std::string& name : allocated_arrays(s))
     if (before.count(name) == 0) left.insert(name);
-  const std::set<std::string> want =
-      c.nhcbc > 0 ? std::set<std::string>{"mcb.zhcbc"} : std::set<std::string>{};
-  EXPECT_EQ(left, want);
+  EXPECT_EQ(left, std::set<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Groups, ClosefRestart,
