@@ -73,9 +73,9 @@ Face gather_face(const Sim& s, int4 a, int d) {
 
 void asembl(Sim& s) {
   auto& mcm = s.mcm;
-  auto& mcc = s.mcc;
-  auto& mcg = s.mcg;
   auto& mcw = s.mcw;
+  const auto& mcc = s.mcc;
+  const auto& mcg = s.mcg;
   const auto& mcb = s.mcb;
   const auto& mcp = s.mcp;
   const auto& mcv = s.mcv;
@@ -94,9 +94,11 @@ void asembl(Sim& s) {
   const auto& eh = mcv.eh;
   const auto& c = mcv.c;
 
+  // Every cell writes its own row, its own entries of the per-node arrays and,
+  // on the axis of an r-z grid (one cell per layer), its layer's well row.
+#pragma omp parallel for schedule(static) if (mcg.nxyz >= kParallelCells)
   for (int4 a = 1; a <= mcg.nxyz; ++a) {
     const int4 r = mcs.mrno(a);
-    mcc.svbc = false;
     for (int d = 1; d <= 6; ++d) mcm.va(d, r) = 0;
     if (mcb.ibc(a) == -1) {
       mcm.va(7, r) = 1;
@@ -122,12 +124,13 @@ void asembl(Sim& s) {
 
     std::array<Face, 7> face;
     for (int d = 1; d <= 6; ++d) face[d] = gather_face(s, a, d);
-    mcg.mijkm = std::abs(mcs.cin(1, a));
-    mcg.mijmk = std::abs(mcs.cin(2, a));
-    mcg.mimjk = std::abs(mcs.cin(3, a));
-    mcg.mipjk = std::abs(mcs.cin(4, a));
-    mcg.mijpk = std::abs(mcs.cin(5, a));
-    mcg.mijkp = std::abs(mcs.cin(6, a));
+    CellNeighbours nb;
+    nb.mijkm = std::abs(mcs.cin(1, a));
+    nb.mijmk = std::abs(mcs.cin(2, a));
+    nb.mimjk = std::abs(mcs.cin(3, a));
+    nb.mipjk = std::abs(mcs.cin(4, a));
+    nb.mijpk = std::abs(mcs.cin(5, a));
+    nb.mijkp = std::abs(mcs.cin(6, a));
 
     CalccCell cell;
     cell.c = c(a);
@@ -149,8 +152,8 @@ void asembl(Sim& s) {
     cell.zk = z(k);
     cell.zkm = k > 1 ? z(k - 1) : 0;
     cell.zkp = k < mcg.nz ? z(k + 1) : 0;
-    const int4 below = mcg.mijkm;
-    const int4 above = mcg.mijkp;
+    const int4 below = nb.mijkm;
+    const int4 above = nb.mijkp;
     if (below != 0) {
       cell.dpb = dp(below);
       cell.pb = mcv.p(below);
@@ -166,22 +169,23 @@ void asembl(Sim& s) {
     // at the cell: the rows that would be combined with it keep their terms.
     const bool t_given = heat && bc_digit(mcb.ibc(a), 4) == 1;
     const bool c_given = solute && bc_digit(mcb.ibc(a), 7) == 1;
+    Capacitance cap;
     if (ieq == 1) {
-      mcc.svbc = bc_digit(mcb.ibc(a), 1) == 1;
+      cell.svbc = bc_digit(mcb.ibc(a), 1) == 1;
       cell.eliminate = !t_given && !c_given;
-      calcc(s, cell);
-      mcm.cc34(a) = mcm.c34;
-      mcm.cc35(a) = mcm.c35;
-      mcm.va(7, r) = mcm.c33;
+      calcc(s, cell, cap);
+      mcm.cc34(a) = cap.c34;
+      mcm.cc35(a) = cap.c35;
+      mcm.va(7, r) = cap.c33;
       mcm.rh1(a) = 0;
       mcm.rs1(a) = 0;
       real8 solute_cross = 0;
       real8 heat_cross = 0;
-      if (mcc.crosd) crsdsp(s, a, solute_cross, heat_cross);
+      if (mcc.crosd) crsdsp(s, a, nb, solute_cross, heat_cross);
       if (heat) mcm.rh1(a) = mcm.rh(a) + heat_cross;
       if (solute) mcm.rs1(a) = mcm.rs(a) + solute_cross;
-      const real8 c34 = mcm.c34;
-      const real8 c35 = mcm.c35;
+      const real8 c34 = cap.c34;
+      const real8 c35 = cap.c35;
       real8 K = 0;  // heat carried by the temperature changes
       real8 J = 0;  // solute carried by the mass-fraction changes
       for (int d : kFaceOrder) {
@@ -193,9 +197,9 @@ void asembl(Sim& s) {
         const real8 cc = solute ? urf2(f.w, c(lo), c(up), dc(lo), dc(up)) : 0;
         const real8 coef = f.tf * (1 + c35 * hh + c34 * cc) * theta;
         if (d == kBelow)
-          mcm.va(d, r) = mcm.cfp - coef + mcm.csp * c34;
+          mcm.va(d, r) = cap.cfp - coef + cap.csp * c34;
         else if (d == kAbove)
-          mcm.va(d, r) = mcm.esp * c34 + mcm.efp - coef;
+          mcm.va(d, r) = cap.esp * c34 + cap.efp - coef;
         else
           mcm.va(d, r) = -coef;
         mcm.va(7, r) += coef;
@@ -206,24 +210,24 @@ void asembl(Sim& s) {
           mcw.vaw(7, k) += f.tf * theta;
         }
       }
-      if (mcc.gausel && !mcc.svbc && cell.eliminate)
+      if (mcc.gausel && !cell.svbc && cell.eliminate)
         mcm.rhs(r) = mcm.rf(a) + c34 * (mcm.rs1(a) + theta * J) + c35 * (mcm.rh1(a) + theta * K);
       else
-        mcm.rhs(r) = mcm.rf(a) - mcm.c31 * dc(a) - mcm.c32 * dt(a);
-      if (axis) mcw.rhsw(k) = mcm.rf(a) - mcm.c31 * dc(a) - mcm.c32 * dt(a);
+        mcm.rhs(r) = mcm.rf(a) - cap.c31 * dc(a) - cap.c32 * dt(a);
+      if (axis) mcw.rhsw(k) = mcm.rf(a) - cap.c31 * dc(a) - cap.c32 * dt(a);
       continue;
     }
 
     // Heat and solute: the flow of the step with the change the pressure
     // changes make to it.
-    mcc.svbc = ieq == 2 ? t_given : c_given;
+    cell.svbc = ieq == 2 ? t_given : c_given;
     if (ieq == 2) cell.eliminate = !c_given;
-    calcc(s, cell);
+    calcc(s, cell, cap);
     if (ieq == 2) {
-      mcm.cc24(a) = mcm.c24;
-      mcm.va(7, r) = mcm.c22;
+      mcm.cc24(a) = cap.c24;
+      mcm.va(7, r) = cap.c22;
     } else {
-      mcm.va(7, r) = mcm.c11;
+      mcm.va(7, r) = cap.c11;
     }
     real8 K = 0;  // heat carried by the flow change
     real8 M = 0;  // solute carried by the mass-fraction changes
@@ -263,17 +267,17 @@ void asembl(Sim& s) {
       }
     }
     if (ieq == 2) {
-      if (mcc.gausel && !mcc.svbc && cell.eliminate)
-        mcm.rhs(r) = mcm.rh1(a) - mcm.c23 * dp(a) + theta * K + mcm.c24 * (mcm.rs1(a) + theta * (L + M));
-      else if (mcc.svbc && solute)
+      if (mcc.gausel && !cell.svbc && cell.eliminate)
+        mcm.rhs(r) = mcm.rh1(a) - cap.c23 * dp(a) + theta * K + cap.c24 * (mcm.rs1(a) + theta * (L + M));
+      else if (cell.svbc && solute)
         // Saved for the flow the specified temperature needs; the storage of
         // the mass-fraction change is added with its final value at the end
         // of the step (sumcal).
-        mcm.rhs(r) = mcm.rh1(a) - mcm.c23 * dp(a) + theta * K;
+        mcm.rhs(r) = mcm.rh1(a) - cap.c23 * dp(a) + theta * K;
       else
-        mcm.rhs(r) = mcm.rh1(a) - mcm.c21 * dc(a) - mcm.c23 * dp(a) + theta * K;
+        mcm.rhs(r) = mcm.rh1(a) - cap.c21 * dc(a) - cap.c23 * dp(a) + theta * K;
     } else {
-      mcm.rhs(r) = mcm.rs1(a) - mcm.c12 * dt(a) - mcm.csp * dp(below) - mcm.esp * dp(above) - mcm.c13 * dp(a) +
+      mcm.rhs(r) = mcm.rs1(a) - cap.c12 * dt(a) - cap.csp * dp(below) - cap.esp * dp(above) - cap.c13 * dp(a) +
                    theta * L;
     }
   }

@@ -10,12 +10,17 @@ namespace vorax {
 
 struct Sim;
 
+// Below this many cells the assembly and the step's conductances stay on one
+// thread: a team of threads costs more than it saves.
+inline constexpr int4 kParallelCells = 4096;
+
 // Rows mcm.va and right-hand sides mcm.rhs of equation mcc.ieq (1 flow, 2 heat,
 // 3 solute) for every cell, by equation row; also the per-node coupling copies
-// mcm.cc34, cc35 (flow) or cc24 (heat), mcm.rh1 and rs1 (flow), the axis-column
-// rows mcw.vaw and mcw.rhsw of a cylindrical run, and the neighbour scratch of
-// mcg. Inactive cells get identity rows; dry cells all-zero rows that aplbci
-// completes.
+// mcm.cc34, cc35 (flow) or cc24 (heat), mcm.rh1 and rs1 (flow) and the
+// axis-column rows mcw.vaw and mcw.rhsw of a cylindrical run. Inactive cells
+// get identity rows; dry cells all-zero rows that aplbci completes. The cells
+// are shared among the OpenMP threads: each writes only its own row, so the
+// result is the same on any number of threads.
 void asembl(Sim& s);
 
 // The values of one cell in layer k and of its k-1 ("below") and k+1
@@ -23,9 +28,11 @@ void asembl(Sim& s);
 // and ibc -1; fraca is 0 in the top layer. The elevations are those of the
 // layers, whether their cells are active or not (0 outside the grid).
 struct CalccCell {
+  // The cell is a specified-value cell of the equation being assembled.
+  bool svbc = false;
   // False when the row of an equation the elimination would draw on is
   // replaced at this cell (its temperature or mass fraction is specified):
-  // the cell then keeps its coupling terms uneliminated, as mcc.svbc does.
+  // the cell then keeps its coupling terms uneliminated, as svbc does.
   bool eliminate = true;
   real8 c = 0, dc = 0, den = 0, dp = 0, dpb = 0, dpa = 0, dt = 0, frac = 0, fraca = 0;
   int4 ibcb = -1, ibca = -1, ieq = 1, k = 1;
@@ -33,10 +40,21 @@ struct CalccCell {
   real8 zk = 0, zkm = 0, zkp = 0;  // z(k), z(k-1), z(k+1)
 };
 
-// Capacitance coefficients of the cell into the scalars of mcm (c11..c35,
-// cfp, csp, efp, esp), with the Gauss-elimination coupling when mcc.gausel;
-// a cell with mcc.svbc set, or without CalccCell::eliminate, gets none.
-void calcc(Sim& s, const CalccCell& a);
+// Capacitance coefficients of one cell; first digit the equation (1 solute,
+// 2 heat, 3 flow), second the term (1 dc, 2 dt, 3 dp).
+struct Capacitance {
+  real8 c11 = 0, c12 = 0, c13 = 0;
+  real8 c21 = 0, c22 = 0, c23 = 0;
+  real8 c31 = 0, c32 = 0, c33 = 0;
+  real8 c24 = 0, c34 = 0, c35 = 0;  // coupling after elimination; c34 is 0 for specified-value cells
+  real8 cfp = 0, csp = 0;           // free-surface cell: flow and solute terms of the neighbouring pressure
+  real8 efp = 0, esp = 0;           // set to 0 by the capacitance stage
+};
+
+// Capacitance coefficients of the cell into cap, with the Gauss-elimination
+// coupling when mcc.gausel; a cell with svbc set, or without eliminate, gets
+// none.
+void calcc(const Sim& s, const CalccCell& a, Capacitance& cap);
 
 // Transport of a change across a face: ((1 - w) x1 + w x2) f - (x2 - x1) cond.
 real8 urf1(const real8& cond, const real8& x1, const real8& x2, const real8& f, const real8& w);

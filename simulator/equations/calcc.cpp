@@ -58,8 +58,7 @@ FreeSurface two_cell(const CalccCell& a, real8 span, real8 e, real8 d2, real8 ep
 
 }  // namespace
 
-void calcc(Sim& s, const CalccCell& a) {
-  auto& mcm = s.mcm;
+void calcc(const Sim& s, const CalccCell& a, Capacitance& cap) {
   const auto& mcc = s.mcc;
   const auto& mcp = s.mcp;
   const real8 theta = mcp.fdtmth;
@@ -73,30 +72,30 @@ void calcc(Sim& s, const CalccCell& a) {
   const real8 P = a.pmcv / deltim;
   const real8 cn = a.c + a.dc;
   const real8 X = cpf * S * a.t;
-  mcm.efp = 0;
-  mcm.esp = 0;
+  cap.efp = 0;
+  cap.esp = 0;
 
   const bool free_surface_cell =
       s.mcb.fresur && (a.k == s.mcg.nz || a.frac < 1 || (a.frac == 1 && a.fraca == 0));
   if (!free_surface_cell) {
-    mcm.cfp = 0;
-    mcm.csp = 0;
+    cap.cfp = 0;
+    cap.csp = 0;
     if (mcc.solute) {
       const real8 tl = theta * lambda;
-      mcm.c11 = (mcp.denc * a.c + rhon) * V + (a.den + mcp.denc * cn) * tl * (a.pv + a.pvk);
-      mcm.c12 = mcp.dent * a.c * V + tl * mcp.dent * cn * (a.pv + a.pvk);
-      mcm.c13 = rhon * cn * P + a.c * mcp.denp * V + tl * ((a.pv + a.pvk) * mcp.denp + a.pmcv * rhon) * cn;
+      cap.c11 = (mcp.denc * a.c + rhon) * V + (a.den + mcp.denc * cn) * tl * (a.pv + a.pvk);
+      cap.c12 = mcp.dent * a.c * V + tl * mcp.dent * cn * (a.pv + a.pvk);
+      cap.c13 = rhon * cn * P + a.c * mcp.denp * V + tl * ((a.pv + a.pvk) * mcp.denp + a.pmcv * rhon) * cn;
       if (a.ieq == 3) return;
     }
     if (mcc.heat) {
-      mcm.c21 = mcp.denc * X;
-      mcm.c22 = S * rhon * cpf + a.pmhv / deltim + mcp.dent * X;
-      mcm.c23 = (cpf * rhon * P - a.pmchv / deltim) * (a.t + a.dt) + X * mcp.denp;
-      mcm.c24 = 0;
+      cap.c21 = mcp.denc * X;
+      cap.c22 = S * rhon * cpf + a.pmhv / deltim + mcp.dent * X;
+      cap.c23 = (cpf * rhon * P - a.pmchv / deltim) * (a.t + a.dt) + X * mcp.denp;
+      cap.c24 = 0;
     }
-    mcm.c31 = mcp.denc * S;
-    mcm.c32 = mcp.dent * S;
-    mcm.c33 = rhon * P + mcp.denp * S;
+    cap.c31 = mcp.denc * S;
+    cap.c32 = mcp.dent * S;
+    cap.c33 = rhon * P + mcp.denp * S;
   } else {
     const real8 gz = mcp.gz;
     const real8 epsfs = mcc.epsfs;
@@ -116,64 +115,64 @@ void calcc(Sim& s, const CalccCell& a) {
     // Free-surface cells weight the decay with 1 - theta.
     const real8 lam1 = (1 - theta) * lambda;
     if (mcc.solute && a.ieq == 3) {
-      mcm.cfp = 0;
-      mcm.c12 = 0;
-      mcm.c13 = fs.ab * rhon * a.c * V;
-      mcm.csp = rhon * a.c * fs.aa * V;
-      mcm.c11 = (a.frac * a.c * mcp.denc + rhon * fs.f) * V + lam1 * (a.pv + a.pvk) * fs.f * (mcp.denc * a.c + a.den);
+      cap.cfp = 0;
+      cap.c12 = 0;
+      cap.c13 = fs.ab * rhon * a.c * V;
+      cap.csp = rhon * a.c * fs.aa * V;
+      cap.c11 = (a.frac * a.c * mcp.denc + rhon * fs.f) * V + lam1 * (a.pv + a.pvk) * fs.f * (mcp.denc * a.c + a.den);
       return;
     }
     if (mcc.solute) {
       const real8 big_lambda = lam1 * (a.pv + a.pvk);
-      mcm.c11 = a.frac * big_lambda * (mcp.denc * a.c + a.den) + (a.c * a.frac * mcp.denc + fs.f * rhon) * V;
+      cap.c11 = a.frac * big_lambda * (mcp.denc * a.c + a.den) + (a.c * a.frac * mcp.denc + fs.f * rhon) * V;
       const real8 v = V * rhon + big_lambda * a.den;
-      mcm.c13 = fs.ab * v * a.c;
-      mcm.csp = v * fs.aa * a.c;
-      mcm.c12 = 0;
+      cap.c13 = fs.ab * v * a.c;
+      cap.csp = v * fs.aa * a.c;
+      cap.c12 = 0;
     } else {
-      mcm.csp = 0;
+      cap.csp = 0;
     }
-    mcm.c33 = fs.ab * rhon * S;
-    mcm.cfp = rhon * fs.aa * S;
-    mcm.c32 = 0;
-    mcm.c31 = a.frac * mcp.denc * S;
+    cap.c33 = fs.ab * rhon * S;
+    cap.cfp = rhon * fs.aa * S;
+    cap.c32 = 0;
+    cap.c31 = a.frac * mcp.denc * S;
   }
 
   // Gauss elimination of the capacitance coupling.
-  mcm.c34 = 0;
-  if (mcc.svbc || !a.eliminate) {
-    mcm.c35 = 0;
+  cap.c34 = 0;
+  if (a.svbc || !a.eliminate) {
+    cap.c35 = 0;
     return;
   }
   if (!mcc.gausel) {
-    mcm.c35 = 0;
+    cap.c35 = 0;
     return;
   }
   if (mcc.heat && mcc.solute) {
-    const real8 r = mcm.c21 / mcm.c11;
-    mcm.c22 -= mcm.c12 * r;
-    mcm.c23 -= mcm.c13 * r;
-    mcm.c24 = -r;
+    const real8 r = cap.c21 / cap.c11;
+    cap.c22 -= cap.c12 * r;
+    cap.c23 -= cap.c13 * r;
+    cap.c24 = -r;
   }
   if (a.ieq != 1) {
-    mcm.c34 = 0;
-    mcm.c35 = 0;
+    cap.c34 = 0;
+    cap.c35 = 0;
     return;
   }
   if (mcc.solute) {
-    const real8 r = mcm.c31 / mcm.c11;
-    mcm.c32 -= mcm.c12 * r;
-    mcm.c33 -= mcm.c13 * r;
-    mcm.c34 = -r;
+    const real8 r = cap.c31 / cap.c11;
+    cap.c32 -= cap.c12 * r;
+    cap.c33 -= cap.c13 * r;
+    cap.c34 = -r;
   }
   if (!mcc.heat) {
-    mcm.c35 = 0;
+    cap.c35 = 0;
     return;
   }
-  const real8 r2 = mcm.c32 / mcm.c22;
-  mcm.c33 -= mcm.c23 * r2;
-  mcm.c34 -= mcm.c24 * r2;
-  mcm.c35 = -r2;
+  const real8 r2 = cap.c32 / cap.c22;
+  cap.c33 -= cap.c23 * r2;
+  cap.c34 -= cap.c24 * r2;
+  cap.c35 = -r2;
 }
 
 }  // namespace vorax

@@ -1,6 +1,8 @@
 // coeff: fluid conductances, mass flows and velocities of the faces; dispersive conductances.
 #include <cmath>
+#include <cstdint>
 
+#include "simulator/equations/assembly.h"
 #include "simulator/equations/equations.h"
 #include "simulator/model/sim.h"
 
@@ -16,10 +18,18 @@ real8 over(real8 num, real8 den) { return den != 0 ? num / den : 0; }
 bool wet(const Sim& s, int4 m) { return s.mcb.ibc(m) != -1 && s.mcv.frac(m) > 0; }
 bool full(const Sim& s, int4 m) { return s.mcb.ibc(m) != -1 && s.mcv.frac(m) >= 1; }
 
+// Zeroes a, the threads sharing its elements.
+void clear(Array1<real8>& a) {
+  real8* const v = a.data();
+  const std::int64_t n = a.size();
+#pragma omp parallel for schedule(static) if (n >= kParallelCells)
+  for (std::int64_t i = 0; i < n; ++i) v[i] = 0;
+}
+
 void clear_fluid(Sim& s) {
   for (Array1<real8>* a : {&s.mcp.tfx, &s.mcp.tfy, &s.mcp.tfz, &s.mcv.sxx, &s.mcv.syy, &s.mcv.szz, &s.mcv.vxx,
                            &s.mcv.vyy, &s.mcv.vzz}) {
-    a->fill(0);
+    clear(*a);
   }
 }
 
@@ -28,13 +38,13 @@ void clear_dispersive(Sim& s) {
   if (s.mcc.heat) {
     for (Array1<real8>* a : {&mcp.thx, &mcp.thy, &mcp.thz, &mcp.thxy, &mcp.thxz, &mcp.thyx, &mcp.thyz, &mcp.thzx,
                              &mcp.thzy}) {
-      a->fill(0);
+      clear(*a);
     }
   }
   if (s.mcc.solute) {
     for (Array1<real8>* a : {&mcp.tsx, &mcp.tsy, &mcp.tsz, &mcp.tsxy, &mcp.tsxz, &mcp.tsyx, &mcp.tsyz, &mcp.tszx,
                              &mcp.tszy}) {
-      a->fill(0);
+      clear(*a);
     }
   }
 }
@@ -87,9 +97,15 @@ void z_connection(Sim& s, int4 k, int4 m) {
   s.mcv.vzz(m) = over(s.mcv.szz(m), s.mcg.arz(m) * rho);
 }
 
+// The zones in order, as a later zone's connections replace those of an
+// earlier one it overlaps; within a zone each node writes only its own
+// connections, so the threads share the rows of nodes.
 void fluid_connections(Sim& s) {
   const auto& mcg = s.mcg;
   for (int4 iz = 1; iz <= mcg.npmz; ++iz) {
+    const std::int64_t cells = std::int64_t{mcg.k2z(iz) - mcg.k1z(iz) + 1} * (mcg.j2z(iz) - mcg.j1z(iz) + 1) *
+                               (mcg.i2z(iz) - mcg.i1z(iz) + 1);
+#pragma omp parallel for collapse(2) schedule(static) if (cells >= kParallelCells)
     for (int4 k = mcg.k1z(iz); k <= mcg.k2z(iz); ++k) {
       for (int4 j = mcg.j1z(iz); j <= mcg.j2z(iz); ++j) {
         for (int4 i = mcg.i1z(iz); i <= mcg.i2z(iz); ++i) {
@@ -247,6 +263,8 @@ void cylindrical_element(Sim& s, int4 iz, int4 i, int4 k) {
   }
 }
 
+// Serial: a node's conductances are sums over the elements around it, in
+// element order.
 void dispersive_conductances(Sim& s) {
   const auto& mcg = s.mcg;
   for (int4 iz = 1; iz <= mcg.npmz; ++iz) {

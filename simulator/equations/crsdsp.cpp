@@ -99,19 +99,19 @@ class CrossTerms {
   const Around& c_;
 };
 
-Around around(const Sim& s, int4 a) {
+Around around(const Sim& s, int4 a, const CellNeighbours& nb) {
   const auto& mcg = s.mcg;
   const auto& mcn = s.mcn;
   Around c;
   c.cell = a;
   mtoijk(a, c.ijk[0], c.ijk[1], c.ijk[2], mcg.nx, mcg.ny);
   auto present = [](int4 m) { return m >= 1 ? m : 0; };
-  c.nb[kX][kMinus] = present(mcg.mimjk);
-  c.nb[kX][kPlus] = present(mcg.mipjk);
-  c.nb[kY][kMinus] = present(mcg.mijmk);
-  c.nb[kY][kPlus] = present(mcg.mijpk);
-  c.nb[kZ][kMinus] = present(mcg.mijkm);
-  c.nb[kZ][kPlus] = present(mcg.mijkp);
+  c.nb[kX][kMinus] = present(nb.mimjk);
+  c.nb[kX][kPlus] = present(nb.mipjk);
+  c.nb[kY][kMinus] = present(nb.mijmk);
+  c.nb[kY][kPlus] = present(nb.mijpk);
+  c.nb[kZ][kMinus] = present(nb.mijkm);
+  c.nb[kZ][kPlus] = present(nb.mijkp);
 
   const Array1<real8>* coord[3] = {&mcn.x, &mcn.y, &mcn.z};
   const int4 count[3] = {mcg.nx, mcg.ny, mcg.nz};
@@ -133,11 +133,11 @@ Around around(const Sim& s, int4 a) {
 
 }  // namespace
 
-void crsdsp(Sim& s, int4 a, real8& solute, real8& heat) {
+void crsdsp(const Sim& s, int4 a, const CellNeighbours& nb, real8& solute, real8& heat) {
   solute = 0;
   heat = 0;
   if (!s.mcc.heat && !s.mcc.solute) return;
-  const Around c = around(s, a);
+  const Around c = around(s, a, nb);
   const CrossTerms terms(s, c);
   const auto& mcp = s.mcp;
   const auto& mcv = s.mcv;

@@ -109,7 +109,6 @@ struct Mcc {
   int4 jtime = 0;        // steps taken in the current period
   int4 ntsfal = 0;       // repeats of the current step
   bool tsfail = false;   // the step just computed is rejected
-  bool svbc = false;     // the cell being assembled is a specified-value cell
 
   // Error flags: ierr(n) for fault n, 1..200.
   Array1<bool> ierr = fixed_array<bool>(200);

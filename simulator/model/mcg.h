@@ -50,14 +50,6 @@ struct Mcg {
   Array1<real8> arzfbc;
   Array1<real8> arzetb;  // z-face area of each evapotranspiration cell, order of mcb.metbc (netbc)
 
-  // Neighbour node numbers of the node being worked on: -x, +x, -y, +y, -z, +z.
-  int4 mimjk = 0;
-  int4 mipjk = 0;
-  int4 mijmk = 0;
-  int4 mijpk = 0;
-  int4 mijkm = 0;
-  int4 mijkp = 0;
-
   int4 cellno(int4 i, int4 j, int4 k) const { return vorax::cellno(i, j, k, nx, nxy); }
 };
 

@@ -26,15 +26,6 @@ struct Mcm {
   // module's rhs, so a copy of the module must set them afresh.
   std::span<real8> rhs_r;
   std::span<real8> rhs_b;
-
-  // Capacitance coefficients of the cell being assembled; first digit the
-  // equation (1 solute, 2 heat, 3 flow), second the term (1 dc, 2 dt, 3 dp).
-  real8 c11 = 0, c12 = 0, c13 = 0;
-  real8 c21 = 0, c22 = 0, c23 = 0;
-  real8 c31 = 0, c32 = 0, c33 = 0;
-  real8 c24 = 0, c34 = 0, c35 = 0;  // coupling after elimination; c34 is 0 for specified-value cells
-  real8 cfp = 0, csp = 0;           // free-surface cell: flow and solute terms of the neighbouring pressure
-  real8 efp = 0, esp = 0;           // set to 0 by the capacitance stage
 };
 
 }  // namespace vorax

@@ -246,6 +246,7 @@ struct CalccTest : ::testing::Test {
   Sim& sim() { return t->s; }
   std::unique_ptr<test::TestSim> t;
   CalccCell cell;
+  Capacitance cap;
 };
 
 TEST_F(CalccTest, FlowStorageOfARegularCell) {
@@ -254,13 +255,13 @@ TEST_F(CalccTest, FlowStorageOfARegularCell) {
   s.mcc.solute = false;
   s.mcp.dent = 0;
   s.mcp.denc = 0;
-  calcc(s, cell);
+  calcc(s, cell, cap);
   const real8 dt = s.mcv.deltim;
   const real8 rhon = 1035 + s.mcp.denp * 300;
-  EXPECT_DOUBLE_EQ(s.mcm.c33, rhon * 1e-7 / dt + s.mcp.denp * 50 / dt);
-  EXPECT_EQ(s.mcm.c34, 0);
-  EXPECT_EQ(s.mcm.c35, 0);
-  EXPECT_EQ(s.mcm.cfp, 0);
+  EXPECT_DOUBLE_EQ(cap.c33, rhon * 1e-7 / dt + s.mcp.denp * 50 / dt);
+  EXPECT_EQ(cap.c34, 0);
+  EXPECT_EQ(cap.c35, 0);
+  EXPECT_EQ(cap.cfp, 0);
 }
 
 // The elimination coefficients remove the mass-fraction and temperature
@@ -269,11 +270,11 @@ TEST_F(CalccTest, FlowStorageOfARegularCell) {
 TEST_F(CalccTest, EliminationRemovesTheCouplingOfTheChanges) {
   Sim& s = sim();
   s.mcc.gausel = false;
-  calcc(s, cell);
-  const Mcm raw = s.mcm;
+  calcc(s, cell, cap);
+  const Capacitance raw = cap;
   s.mcc.gausel = true;
-  calcc(s, cell);
-  const Mcm& e = s.mcm;
+  calcc(s, cell, cap);
+  const Capacitance& e = cap;
   ASSERT_NE(e.c34, 0);
   ASSERT_NE(e.c35, 0);
   const real8 tol = 1e-12;
@@ -282,11 +283,11 @@ TEST_F(CalccTest, EliminationRemovesTheCouplingOfTheChanges) {
   EXPECT_NEAR(raw.c33 + e.c34 * raw.c13 + e.c35 * raw.c23, e.c33, tol * std::abs(e.c33));
 
   cell.ieq = 2;
-  calcc(s, cell);
-  EXPECT_NEAR(raw.c21 + s.mcm.c24 * raw.c11, 0, tol * std::abs(raw.c21));
-  EXPECT_NEAR(raw.c22 + s.mcm.c24 * raw.c12, s.mcm.c22, tol * std::abs(s.mcm.c22));
-  EXPECT_EQ(s.mcm.c34, 0);
-  EXPECT_EQ(s.mcm.c35, 0);
+  calcc(s, cell, cap);
+  EXPECT_NEAR(raw.c21 + cap.c24 * raw.c11, 0, tol * std::abs(raw.c21));
+  EXPECT_NEAR(raw.c22 + cap.c24 * raw.c12, cap.c22, tol * std::abs(cap.c22));
+  EXPECT_EQ(cap.c34, 0);
+  EXPECT_EQ(cap.c35, 0);
 }
 
 // Without elimination the capacitance rows are the exact changes of the
@@ -297,8 +298,8 @@ TEST_F(CalccTest, EliminationRemovesTheCouplingOfTheChanges) {
 TEST_F(CalccTest, RegularCellStorageIsTheChangeOfTheCellsContents) {
   Sim& s = sim();
   s.mcc.gausel = false;
-  calcc(s, cell);
-  const Mcm& m = s.mcm;
+  calcc(s, cell, cap);
+  const Capacitance& m = cap;
   const real8 dt = s.mcv.deltim;
   const real8 theta = s.mcp.fdtmth;
   const real8 lambda = s.mcp.declam;
@@ -328,14 +329,14 @@ TEST_F(CalccTest, RegularCellStorageIsTheChangeOfTheCellsContents) {
 TEST_F(CalccTest, SpecifiedValueCellIsNotEliminated) {
   Sim& s = sim();
   s.mcc.gausel = false;
-  calcc(s, cell);
-  const real8 storage = s.mcm.c33;
+  calcc(s, cell, cap);
+  const real8 storage = cap.c33;
   s.mcc.gausel = true;
-  s.mcc.svbc = true;
-  calcc(s, cell);
-  EXPECT_EQ(s.mcm.c34, 0);
-  EXPECT_EQ(s.mcm.c35, 0);
-  EXPECT_EQ(s.mcm.c33, storage);
+  cell.svbc = true;
+  calcc(s, cell, cap);
+  EXPECT_EQ(cap.c34, 0);
+  EXPECT_EQ(cap.c35, 0);
+  EXPECT_EQ(cap.c33, storage);
 }
 
 // The water table of a top-layer cell from the pressure line through it and
@@ -359,25 +360,25 @@ TEST_F(CalccTest, FreeSurfaceTopCell) {
   cell.dp = 0;
   cell.pb = 51000;
   cell.dpb = 0;
-  calcc(s, cell);
+  calcc(s, cell, cap);
   const real8 rhon = cell.den + s.mcp.denc * cell.dc;
   const real8 S = cell.pv / s.mcv.deltim;
   const real8 d = (cell.p - cell.pb) * (cell.p - cell.pb);
-  EXPECT_DOUBLE_EQ(s.mcm.c33, 2 * cell.pb / d * rhon * S);
-  EXPECT_DOUBLE_EQ(s.mcm.cfp, rhon * (-2 * cell.p / d) * S);
-  EXPECT_DOUBLE_EQ(s.mcm.c31, s.mcp.denc * S);
+  EXPECT_DOUBLE_EQ(cap.c33, 2 * cell.pb / d * rhon * S);
+  EXPECT_DOUBLE_EQ(cap.cfp, rhon * (-2 * cell.p / d) * S);
+  EXPECT_DOUBLE_EQ(cap.c31, s.mcp.denc * S);
 
   cell.pb = cell.p;
   cell.frac = 0.4;
-  calcc(s, cell);
-  EXPECT_EQ(s.mcm.c33, 0);
-  EXPECT_EQ(s.mcm.cfp, 0);
-  EXPECT_EQ(s.mcm.csp, 0);
+  calcc(s, cell, cap);
+  EXPECT_EQ(cap.c33, 0);
+  EXPECT_EQ(cap.cfp, 0);
+  EXPECT_EQ(cap.csp, 0);
   // With no decay c11 = (c frac denc + f rhon) V: the fraction stays frac.
   const real8 V = (cell.pv + cell.pvk) / s.mcv.deltim;
-  const real8 f = (s.mcm.c11 / V - cell.c * cell.frac * s.mcp.denc) / rhon;
+  const real8 f = (cap.c11 / V - cell.c * cell.frac * s.mcp.denc) / rhon;
   EXPECT_NEAR(f, 0.4, 1e-12);
-  for (real8 v : {s.mcm.c11, s.mcm.c13, s.mcm.c31, s.mcm.c33}) EXPECT_TRUE(std::isfinite(v));
+  for (real8 v : {cap.c11, cap.c13, cap.c31, cap.c33}) EXPECT_TRUE(std::isfinite(v));
 }
 
 // The saturated-fraction estimate f of a free-surface cell and its slopes ab
@@ -455,19 +456,20 @@ TEST(Calcc, FreeSurfaceEstimateByThePlaceInTheColumn) {
     cell.zk = z[k.k];
     cell.zkm = k.k > 1 ? z[k.k - 1] : 0;
     cell.zkp = k.k < 4 ? z[k.k + 1] : 0;
-    calcc(s, cell);
+    Capacitance cap;
+    calcc(s, cell, cap);
     const real8 S = cell.pv / s.mcv.deltim;
     const real8 V = (cell.pv + cell.pvk) / s.mcv.deltim;
-    const real8 f = (s.mcm.c11 / V - cell.frac * cell.c * s.mcp.denc) / rhon;
+    const real8 f = (cap.c11 / V - cell.frac * cell.c * s.mcp.denc) / rhon;
     ASSERT_GT(k.f, 0);
     EXPECT_NEAR(f, k.f, 1e-12 * k.f);
-    EXPECT_NEAR(s.mcm.c33, k.ab * rhon * S, 1e-12 * std::abs(k.ab * rhon * S));
-    EXPECT_NEAR(s.mcm.cfp, rhon * k.aa * S, 1e-12 * std::abs(rhon * k.aa * S) + 1e-300);
-    EXPECT_NEAR(s.mcm.c13, k.ab * rhon * V * cell.c, 1e-12 * std::abs(k.ab * rhon * V * cell.c));
-    EXPECT_NEAR(s.mcm.csp, rhon * V * k.aa * cell.c, 1e-12 * std::abs(rhon * V * k.aa * cell.c) + 1e-300);
-    EXPECT_DOUBLE_EQ(s.mcm.c31, cell.frac * s.mcp.denc * S);
-    EXPECT_EQ(s.mcm.c32, 0);
-    EXPECT_EQ(s.mcm.c12, 0);
+    EXPECT_NEAR(cap.c33, k.ab * rhon * S, 1e-12 * std::abs(k.ab * rhon * S));
+    EXPECT_NEAR(cap.cfp, rhon * k.aa * S, 1e-12 * std::abs(rhon * k.aa * S) + 1e-300);
+    EXPECT_NEAR(cap.c13, k.ab * rhon * V * cell.c, 1e-12 * std::abs(k.ab * rhon * V * cell.c));
+    EXPECT_NEAR(cap.csp, rhon * V * k.aa * cell.c, 1e-12 * std::abs(rhon * V * k.aa * cell.c) + 1e-300);
+    EXPECT_DOUBLE_EQ(cap.c31, cell.frac * s.mcp.denc * S);
+    EXPECT_EQ(cap.c32, 0);
+    EXPECT_EQ(cap.c12, 0);
   }
 }
 

@@ -61,20 +61,22 @@ void set_fields(Sim& s, const Field& f) {
       }
 }
 
-// The neighbour scratch of cell (i, j, k) as the assembly sets it: every
+// The neighbours of cell (i, j, k) as the assembly finds them: every
 // neighbour inside the grid.
-void set_neighbours(Sim& s, int4 i, int4 j, int4 k) {
-  auto& g = s.mcg;
+CellNeighbours neighbours(const Sim& s, int4 i, int4 j, int4 k) {
+  const auto& g = s.mcg;
   auto at = [&](int4 ii, int4 jj, int4 kk) {
     const bool in = ii >= 1 && ii <= g.nx && jj >= 1 && jj <= g.ny && kk >= 1 && kk <= g.nz;
     return in ? g.cellno(ii, jj, kk) : 0;
   };
-  g.mimjk = at(i - 1, j, k);
-  g.mipjk = at(i + 1, j, k);
-  g.mijmk = at(i, j - 1, k);
-  g.mijpk = at(i, j + 1, k);
-  g.mijkm = at(i, j, k - 1);
-  g.mijkp = at(i, j, k + 1);
+  CellNeighbours nb;
+  nb.mimjk = at(i - 1, j, k);
+  nb.mipjk = at(i + 1, j, k);
+  nb.mijmk = at(i, j - 1, k);
+  nb.mijpk = at(i, j + 1, k);
+  nb.mijkm = at(i, j, k - 1);
+  nb.mijkp = at(i, j, k + 1);
+  return nb;
 }
 
 struct Terms {
@@ -82,9 +84,9 @@ struct Terms {
   real8 solute = 0;
 };
 
-Terms run(Sim& s, int4 a) {
+Terms run(const Sim& s, int4 a, const CellNeighbours& nb) {
   Terms r{99, 99};
-  crsdsp(s, a, r.solute, r.heat);
+  crsdsp(s, a, nb, r.solute, r.heat);
   return r;
 }
 
@@ -95,8 +97,7 @@ TEST(Crsdsp, UniformFieldGivesNothing) {
   for (int4 k = 1; k <= 3; ++k)
     for (int4 j = 1; j <= 3; ++j)
       for (int4 i = 1; i <= 3; ++i) {
-        set_neighbours(s, i, j, k);
-        const Terms r = run(s, s.mcg.cellno(i, j, k));
+        const Terms r = run(s, s.mcg.cellno(i, j, k), neighbours(s, i, j, k));
         EXPECT_EQ(r.heat, 0) << i << j << k;
         EXPECT_EQ(r.solute, 0) << i << j << k;
       }
@@ -110,20 +111,17 @@ TEST(Crsdsp, FieldLinearInYGivesTheConductancesTimesTheGradient) {
   auto c = [&](int4 i, int4 j, int4 k) { return s.mcg.cellno(i, j, k); };
   // Centre: the xy and zy faces, each its conductance times dT/dy = 2.
   const int4 a = c(2, 2, 2);
-  set_neighbours(s, 2, 2, 2);
-  Terms r = run(s, a);
+  Terms r = run(s, a, neighbours(s, 2, 2, 2));
   real8 g = p.thxy(a) - p.thxy(c(1, 2, 2)) + p.thzy(a) - p.thzy(c(2, 2, 1));
   EXPECT_NEAR(r.heat, 2 * g, 1e-12);
   g = p.tsxy(a) - p.tsxy(c(1, 2, 2)) + p.tszy(a) - p.tszy(c(2, 2, 1));
   EXPECT_NEAR(r.solute, 0.5 * 2 * g, 1e-15);
   // No -x neighbour: its xy face is gone, the others remain.
   const int4 b = c(1, 2, 2);
-  set_neighbours(s, 1, 2, 2);
-  r = run(s, b);
+  r = run(s, b, neighbours(s, 1, 2, 2));
   EXPECT_NEAR(r.heat, 2 * (p.thxy(b) + p.thzy(b) - p.thzy(c(1, 2, 1))), 1e-12);
   // On the y boundary there is no y difference to take.
-  set_neighbours(s, 2, 3, 2);
-  r = run(s, c(2, 3, 2));
+  r = run(s, c(2, 3, 2), neighbours(s, 2, 3, 2));
   EXPECT_EQ(r.heat, 0);
   EXPECT_EQ(r.solute, 0);
 }
@@ -144,8 +142,7 @@ TEST(Crsdsp, UnequalSpacingsWeighTheDifferencesToTheExactDerivative) {
   const int4 xm = c(1, 2, 2);
   const int4 ym = c(2, 1, 2);
   const int4 zm = c(2, 2, 1);
-  set_neighbours(s, 2, 2, 2);
-  const Terms r = run(s, a);
+  const Terms r = run(s, a, neighbours(s, 2, 2, 2));
   const real8 heat = 24 * (p.thyx(a) - p.thyx(ym) + p.thzx(a) - p.thzx(zm)) +
                      20 * (p.thxy(a) - p.thxy(xm) + p.thzy(a) - p.thzy(zm)) +
                      6 * (p.thxz(a) - p.thxz(xm) + p.thyz(a) - p.thyz(ym));
@@ -168,17 +165,16 @@ TEST(Crsdsp, MissingNeighbourOrEdgeNodeDropsItsTerms) {
   const int4 zm = c(2, 2, 1);
 
   // The +y neighbour inactive: no y differences anywhere, no faces toward +y.
-  set_neighbours(s, 2, 2, 2);
-  s.mcg.mijpk = 0;
-  Terms r = run(s, a);
+  CellNeighbours nb = neighbours(s, 2, 2, 2);
+  nb.mijpk = 0;
+  Terms r = run(s, a, nb);
   EXPECT_NEAR(r.heat,
               24 * (-p.thyx(ym) + p.thzx(a) - p.thzx(zm)) + 6 * (p.thxz(a) - p.thxz(xm) - p.thyz(ym)), 1e-10);
 
   // The edge node (3, 3, 2) outside every zone: the xy+ and yx+ faces lose
   // one of their end values and drop out.
-  set_neighbours(s, 2, 2, 2);
   s.mcg.xd_mask(3, 3, 2) = false;
-  r = run(s, a);
+  r = run(s, a, neighbours(s, 2, 2, 2));
   const real8 full = 24 * (p.thyx(a) - p.thyx(ym) + p.thzx(a) - p.thzx(zm)) +
                      20 * (p.thxy(a) - p.thxy(xm) + p.thzy(a) - p.thzy(zm)) +
                      6 * (p.thxz(a) - p.thxz(xm) + p.thyz(a) - p.thyz(ym));
@@ -191,8 +187,7 @@ TEST(Crsdsp, WithoutTransportBothTermsAreZero) {
   set_fields(s, quadratic);
   s.mcc.heat = false;
   s.mcc.solute = false;
-  set_neighbours(s, 2, 2, 2);
-  const Terms r = run(s, s.mcg.cellno(2, 2, 2));
+  const Terms r = run(s, s.mcg.cellno(2, 2, 2), neighbours(s, 2, 2, 2));
   EXPECT_EQ(r.heat, 0);
   EXPECT_EQ(r.solute, 0);
 }
@@ -217,8 +212,7 @@ TEST(Crsdsp, CylindricalRadialFacesTakeTheAxialGradientAtTheCellBoundary) {
   const auto& p = s.mcp;
   set_fields(s, [](real8 x, real8, real8 z) { return x * z; });
   const int4 a = s.mcg.cellno(2, 1, 2);
-  set_neighbours(s, 2, 1, 2);
-  const Terms r = run(s, a);
+  const Terms r = run(s, a, neighbours(s, 2, 1, 2));
   const real8 rm1 = 1.4426950408889634;
   const real8 rm2 = 2.8853900817779268;
   const real8 heat = p.thxz(a) * rm2 - p.thxz(a - 1) * rm1 + p.thzx(a) * 4 - p.thzx(a - 3) * 1.5;
@@ -235,8 +229,7 @@ TEST(Crsdsp, CylindricalRadialDifferencesAreWeightedByTheCellBoundaries) {
   const auto& p = s.mcp;
   set_fields(s, [](real8 x, real8, real8) { return x * x; });
   const int4 a = s.mcg.cellno(2, 1, 2);
-  set_neighbours(s, 2, 1, 2);
-  const Terms r = run(s, a);
+  const Terms r = run(s, a, neighbours(s, 2, 1, 2));
   EXPECT_NEAR(r.heat, 4.1588830833596715 * (p.thzx(a) - p.thzx(a - 3)), 1e-11);
 }
 

@@ -66,7 +66,7 @@ void for_each_module_member(V&& v) {
   VORAX_MEMBER(mcc, timprvmap); VORAX_MEMBER(mcc, timprtnxt); VORAX_MEMBER(mcc, primin); VORAX_MEMBER(mcc, lprnt1);
   VORAX_MEMBER(mcc, lprnt2); VORAX_MEMBER(mcc, lprnt3); VORAX_MEMBER(mcc, dmptm); VORAX_MEMBER(mcc, idmptm);
   VORAX_MEMBER(mcc, ieq); VORAX_MEMBER(mcc, itrn); VORAX_MEMBER(mcc, jtime); VORAX_MEMBER(mcc, ntsfal);
-  VORAX_MEMBER(mcc, tsfail); VORAX_MEMBER(mcc, svbc); VORAX_MEMBER(mcc, ierr); VORAX_MEMBER(mcc, errexi);
+  VORAX_MEMBER(mcc, tsfail); VORAX_MEMBER(mcc, ierr); VORAX_MEMBER(mcc, errexi);
   VORAX_MEMBER(mcc, errexe);
   VORAX_MEMBER(mcch, title); VORAX_MEMBER(mcch, titleo); VORAX_MEMBER(mcch, name); VORAX_MEMBER(mcch, version_name);
   VORAX_MEMBER(mcch, unittm); VORAX_MEMBER(mcch, utulbl); VORAX_MEMBER(mcch, unitl); VORAX_MEMBER(mcch, unitm);
@@ -81,16 +81,11 @@ void for_each_module_member(V&& v) {
   VORAX_MEMBER(mcg, j1z); VORAX_MEMBER(mcg, j2z); VORAX_MEMBER(mcg, k1z); VORAX_MEMBER(mcg, k2z);
   VORAX_MEMBER(mcg, xd_mask); VORAX_MEMBER(mcg, ktr); VORAX_MEMBER(mcg, arx); VORAX_MEMBER(mcg, ary);
   VORAX_MEMBER(mcg, arz); VORAX_MEMBER(mcg, arxfbc); VORAX_MEMBER(mcg, aryfbc); VORAX_MEMBER(mcg, arzfbc);
-  VORAX_MEMBER(mcg, arzetb); VORAX_MEMBER(mcg, mimjk); VORAX_MEMBER(mcg, mipjk); VORAX_MEMBER(mcg, mijmk);
-  VORAX_MEMBER(mcg, mijpk); VORAX_MEMBER(mcg, mijkm); VORAX_MEMBER(mcg, mijkp);
+  VORAX_MEMBER(mcg, arzetb);
   VORAX_MEMBER(mcm, va); VORAX_MEMBER(mcm, rhs); VORAX_MEMBER(mcm, rf); VORAX_MEMBER(mcm, rh); VORAX_MEMBER(mcm, rs);
   VORAX_MEMBER(mcm, rh1); VORAX_MEMBER(mcm, rs1); VORAX_MEMBER(mcm, cc24); VORAX_MEMBER(mcm, cc34);
   VORAX_MEMBER(mcm, cc35); VORAX_MEMBER(mcm, vafsbc); VORAX_MEMBER(mcm, vahsbc); VORAX_MEMBER(mcm, vassbc);
-  VORAX_MEMBER(mcm, rhfsbc); VORAX_MEMBER(mcm, rhhsbc); VORAX_MEMBER(mcm, rhssbc); VORAX_MEMBER(mcm, c11);
-  VORAX_MEMBER(mcm, c12); VORAX_MEMBER(mcm, c13); VORAX_MEMBER(mcm, c21); VORAX_MEMBER(mcm, c22);
-  VORAX_MEMBER(mcm, c23); VORAX_MEMBER(mcm, c31); VORAX_MEMBER(mcm, c32); VORAX_MEMBER(mcm, c33);
-  VORAX_MEMBER(mcm, c24); VORAX_MEMBER(mcm, c34); VORAX_MEMBER(mcm, c35); VORAX_MEMBER(mcm, cfp);
-  VORAX_MEMBER(mcm, csp); VORAX_MEMBER(mcm, efp); VORAX_MEMBER(mcm, esp);
+  VORAX_MEMBER(mcm, rhfsbc); VORAX_MEMBER(mcm, rhhsbc); VORAX_MEMBER(mcm, rhssbc);
   VORAX_MEMBER(mcn, x); VORAX_MEMBER(mcn, y); VORAX_MEMBER(mcn, z); VORAX_MEMBER(mcn, rm);
   VORAX_MEMBER(mcp, bp); VORAX_MEMBER(mcp, p0); VORAX_MEMBER(mcp, t0); VORAX_MEMBER(mcp, w0);
   VORAX_MEMBER(mcp, denf0); VORAX_MEMBER(mcp, w1); VORAX_MEMBER(mcp, denf1); VORAX_MEMBER(mcp, visfac);
