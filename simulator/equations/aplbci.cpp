@@ -43,7 +43,7 @@ Inflow with_cell_fluid(real8 q, real8 dq, real8 h, real8 c) {
 // S to the right-hand side, both time-weighted, or the coupled flow terms.
 class Rows {
  public:
-  explicit Rows(Sim& s) : s_(s), theta_(s.mcp.fdtmth) {}
+  explicit Rows(Sim& s) : s_(s), theta_(s.mcp.fdtmth), coupled_(s.mcc.heat || s.mcc.solute) {}
 
   int4 row(int4 m) const { return s_.mcs.mrno(m); }
   void add_d(int4 m, real8 d) { s_.mcm.va(7, row(m)) -= theta_ * d; }
@@ -51,11 +51,15 @@ class Rows {
   // The flow-equation form of an inflow, with its heat and solute parts
   // carried through the elimination coefficients of the cell.
   void add_flow(int4 m, const Inflow& f) {
-    const real8 cc34 = s_.mcm.cc34(m);
-    const real8 cc35 = s_.mcm.cc35(m);
+    const real8 cc34 = this->cc34(m);
+    const real8 cc35 = this->cc35(m);
     add_d(m, f.dq + f.dqs * cc34 + f.dqh * cc35);
     add_s(m, f.q + f.qs * cc34 + f.qh * cc35);
   }
+  // The elimination coefficients of the flow equation at a cell; without
+  // heat and solute there are none, and their copies do not exist.
+  real8 cc34(int4 m) const { return coupled_ ? s_.mcm.cc34(m) : 0; }
+  real8 cc35(int4 m) const { return coupled_ ? s_.mcm.cc35(m) : 0; }
   // The heat-equation right-hand side of a heat and a solute inflow.
   void add_heat_s(int4 m, real8 qh, real8 qs) { add_s(m, qh + qs * s_.mcm.cc24(m)); }
   void identity(int4 m, real8 value) {
@@ -73,6 +77,7 @@ class Rows {
  private:
   Sim& s_;
   real8 theta_;
+  bool coupled_;
 };
 
 // Ends the call after a phase whose enthalpy lookups failed.
@@ -95,7 +100,6 @@ real8 inflow_enthalpy(Sim& s, real8 t, real8 p, bool& failed) {
 
 void wells_cylindrical(Sim& s, Rows& rows, int4 ieq) {
   auto& mcw = s.mcw;
-  const auto& mcm = s.mcm;
   const int4 kb = mcw.lcbw(1);
   const int4 kt = mcw.lctw(1);
   const bool held = axis_datum_held(mcw);
@@ -116,7 +120,7 @@ void wells_cylindrical(Sim& s, Rows& rows, int4 ieq) {
         va(6, r) -= mcw.tfw(k);
         va(7, r) += mcw.tfw(k);
       }
-      rows.add_s(m, mcw.qslyr(k) * mcm.cc34(m) + mcw.qhlyr(k) * mcm.cc35(m));
+      rows.add_s(m, mcw.qslyr(k) * rows.cc34(m) + mcw.qhlyr(k) * rows.cc35(m));
       if (k == kt && held) {
         // The row as it stands gives the well's rate after the solve (wbcflo).
         rows.save(m, mcw.vaw, mcw.rhsw, kt);
@@ -251,7 +255,7 @@ void specified_flux(Sim& s, Rows& rows, int4 ieq) {
     if (inflow > 0) continue;  // inflow is wholly explicit
     const real8 mass = inflow * mcv.den(m);
     if (ieq == 1) {
-      rows.add_s(m, mcv.dc(m) * mass * s.mcm.cc34(m) + cpf * mcv.dt(m) * mass * s.mcm.cc35(m));
+      rows.add_s(m, mcv.dc(m) * mass * rows.cc34(m) + cpf * mcv.dt(m) * mass * rows.cc35(m));
     } else if (ieq == 2) {
       rows.add_d(m, cpf * mass);
       rows.add_s(m, mcv.dc(m) * mass * s.mcm.cc24(m));
@@ -400,7 +404,7 @@ void heat_conduction(Sim& s, Rows& rows, int4 ieq) {
     } else {
       // The flow equation carries the heat terms through the elimination,
       // this one too: the conducted heat of the temperature change.
-      rows.add_s(m, s.mcm.cc35(m) * mcb.dqhcdt(i) * s.mcv.dt(m));
+      rows.add_s(m, rows.cc35(m) * mcb.dqhcdt(i) * s.mcv.dt(m));
     }
   }
 }

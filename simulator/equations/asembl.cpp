@@ -174,16 +174,20 @@ void asembl(Sim& s) {
       cell.svbc = bc_digit(mcb.ibc(a), 1) == 1;
       cell.eliminate = !t_given && !c_given;
       calcc(s, cell, cap);
-      mcm.cc34(a) = cap.c34;
-      mcm.cc35(a) = cap.c35;
+      // The coupling copies exist with heat or solute, rh1 with heat and rs1
+      // with solute; the terms of what a run lacks are 0.
+      if (heat || solute) {
+        mcm.cc34(a) = cap.c34;
+        mcm.cc35(a) = cap.c35;
+      }
       mcm.va(7, r) = cap.c33;
-      mcm.rh1(a) = 0;
-      mcm.rs1(a) = 0;
+      real8 rh1 = 0;
+      real8 rs1 = 0;
       real8 solute_cross = 0;
       real8 heat_cross = 0;
       if (mcc.crosd) crsdsp(s, a, nb, solute_cross, heat_cross);
-      if (heat) mcm.rh1(a) = mcm.rh(a) + heat_cross;
-      if (solute) mcm.rs1(a) = mcm.rs(a) + solute_cross;
+      if (heat) rh1 = mcm.rh1(a) = mcm.rh(a) + heat_cross;
+      if (solute) rs1 = mcm.rs1(a) = mcm.rs(a) + solute_cross;
       const real8 c34 = cap.c34;
       const real8 c35 = cap.c35;
       real8 K = 0;  // heat carried by the temperature changes
@@ -211,7 +215,7 @@ void asembl(Sim& s) {
         }
       }
       if (mcc.gausel && !cell.svbc && cell.eliminate)
-        mcm.rhs(r) = mcm.rf(a) + c34 * (mcm.rs1(a) + theta * J) + c35 * (mcm.rh1(a) + theta * K);
+        mcm.rhs(r) = mcm.rf(a) + c34 * (rs1 + theta * J) + c35 * (rh1 + theta * K);
       else
         mcm.rhs(r) = mcm.rf(a) - cap.c31 * dc(a) - cap.c32 * dt(a);
       if (axis) mcw.rhsw(k) = mcm.rf(a) - cap.c31 * dc(a) - cap.c32 * dt(a);
@@ -267,8 +271,9 @@ void asembl(Sim& s) {
       }
     }
     if (ieq == 2) {
+      const real8 rs1 = solute ? mcm.rs1(a) : 0;
       if (mcc.gausel && !cell.svbc && cell.eliminate)
-        mcm.rhs(r) = mcm.rh1(a) - cap.c23 * dp(a) + theta * K + cap.c24 * (mcm.rs1(a) + theta * (L + M));
+        mcm.rhs(r) = mcm.rh1(a) - cap.c23 * dp(a) + theta * K + cap.c24 * (rs1 + theta * (L + M));
       else if (cell.svbc && solute)
         // Saved for the flow the specified temperature needs; the storage of
         // the mass-fraction change is added with its final value at the end

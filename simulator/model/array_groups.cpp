@@ -37,6 +37,11 @@ bool with_aquifer_influence(const Sim& s) { return s.mcb.naifc > 0; }
 bool with_heat_conduction(const Sim& s) { return s.mcb.nhcbc > 0; }
 bool with_direct_solver(const Sim& s) { return s.mcc.slmeth == 1; }
 bool with_iterative_solver(const Sim& s) { return s.mcc.slmeth == 3 || s.mcc.slmeth == 5; }
+// The loader allocates a restart before it reads the run's options from the
+// checkpoint: a restart has the arrays of heat and solute whether it uses them
+// or not.
+bool with_heat(const Sim& s) { return s.mcc.heat || s.mcc.restrt; }
+bool with_solute(const Sim& s) { return s.mcc.solute || s.mcc.restrt; }
 
 // ------------------------------------------------------------ the arrays
 
@@ -53,7 +58,9 @@ void state(Sim& s, int4, ArrayVisitor& v) {
   const int4 n = s.mcg.nxyz;
   v(mcv.dc, {0, n})(mcv.dfrac, n)(mcv.dp, {0, n})(mcv.dt, {0, n});
   v(mcv.sxx, n)(mcv.syy, n)(mcv.szz, n)(mcv.vxx, n)(mcv.vyy, n)(mcv.vzz, n);
-  v(mcm.rf, n)(mcm.rh, n)(mcm.rh1, n)(mcm.rs, n)(mcm.rs1, n);
+  v(mcm.rf, n);
+  if (with_heat(s)) v(mcm.rh, n)(mcm.rh1, n);
+  if (with_solute(s)) v(mcm.rs, n)(mcm.rs1, n);
   v(mcv.c, n)(mcv.den, n)(mcv.eh, n)(mcv.frac, n)(mcv.p, n)(mcv.t, n)(mcv.vis, n);
 }
 
@@ -83,8 +90,10 @@ void elements(Sim& s, int4, ArrayVisitor& v) {
   v(mcp.tx, n)(mcp.ty, n)(mcp.tz, n)(mcg.arx, n)(mcg.ary, n)(mcg.arz, n)(s.mg2.qfbcv, n)(s.mcb.isd, n);
   v(mcp.pv, n)(mcp.pmcv, n)(mcp.pmhv, n)(mcp.pmchv, n)(mcp.pvk, n);
   v(mcp.tfx, n)(mcp.tfy, n)(mcp.tfz, n);
-  v(mcp.thx, n)(mcp.thy, n)(mcp.thz, n)(mcp.thxy, n)(mcp.thxz, n)(mcp.thyx, n)(mcp.thyz, n)(mcp.thzx, n)(mcp.thzy, n);
-  v(mcp.tsx, n)(mcp.tsy, n)(mcp.tsz, n)(mcp.tsxy, n)(mcp.tsxz, n)(mcp.tsyx, n)(mcp.tsyz, n)(mcp.tszx, n)(mcp.tszy, n);
+  if (with_heat(s))
+    v(mcp.thx, n)(mcp.thy, n)(mcp.thz, n)(mcp.thxy, n)(mcp.thxz, n)(mcp.thyx, n)(mcp.thyz, n)(mcp.thzx, n)(mcp.thzy, n);
+  if (with_solute(s))
+    v(mcp.tsx, n)(mcp.tsy, n)(mcp.tsz, n)(mcp.tsxy, n)(mcp.tsxz, n)(mcp.tsyx, n)(mcp.tsyz, n)(mcp.tszx, n)(mcp.tszy, n);
 }
 
 void wells(Sim& s, int4, ArrayVisitor& v) {
@@ -184,12 +193,12 @@ void heat_conduction(Sim& s, int4, ArrayVisitor& v) {
 
 void neighbours(Sim& s, int4, ArrayVisitor& v) { v(s.mcs.cin, 6, s.mcg.nxyz); }
 
-// The orderings of the two solver families are the same arrays.
+// The orderings of the two solver families are the same arrays; only the
+// iterative solvers have the 19-point rows of the reduced matrix.
 void orderings(Sim& s, ArrayVisitor& v) {
   auto& mcs = s.mcs;
   const int4 n = s.mcg.nxyz;
-  const int4 nh = s.mcg.nxyzh;
-  v(mcs.ind, n)(mcs.mrno, n)(mcs.mord, n)(mcs.ci, 6, n)(mcs.cir, 19, nh)(mcs.cirh, 10, nh)(mcs.cirl, 10, nh);
+  v(mcs.ind, n)(mcs.mrno, n)(mcs.mord, n)(mcs.ci, 6, n);
 }
 
 void direct_orderings(Sim& s, int4, ArrayVisitor& v) {
@@ -202,7 +211,12 @@ void direct_matrix(Sim& s, int4 envelope, ArrayVisitor& v) {
   v(s.mcs2.diagra, s.mcs.nbn)(s.mcs2.envlra, envelope)(s.mcs2.envura, envelope);
 }
 
-void iterative_orderings(Sim& s, int4, ArrayVisitor& v) { orderings(s, v); }
+void iterative_orderings(Sim& s, int4, ArrayVisitor& v) {
+  auto& mcs = s.mcs;
+  const int4 nh = s.mcg.nxyzh;
+  orderings(s, v);
+  v(mcs.cir, 19, nh)(mcs.cirh, 10, nh)(mcs.cirl, 10, nh);
+}
 
 void iterative_work(Sim& s, int4, ArrayVisitor& v) {
   auto& w = s.mcs2;
@@ -214,7 +228,9 @@ void iterative_work(Sim& s, int4, ArrayVisitor& v) {
 void matrix(Sim& s, int4, ArrayVisitor& v) {
   auto& mcm = s.mcm;
   const int4 n = s.mcg.nxyz;
-  v(mcm.va, 7, n)(mcm.rhs, n)(mcm.cc24, n)(mcm.cc34, n)(mcm.cc35, n);
+  v(mcm.va, 7, n)(mcm.rhs, n);
+  // The elimination's coupling copies.
+  if (with_heat(s) || with_solute(s)) v(mcm.cc24, n)(mcm.cc34, n)(mcm.cc35, n);
 }
 
 void free_surface(Sim& s, int4, ArrayVisitor& v) { v(s.mcb.mfsbc, s.mcg.nxy)(s.mg2.hdprnt, s.mcg.nxyz); }

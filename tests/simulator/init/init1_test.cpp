@@ -55,7 +55,7 @@ TEST(Init1, CylindricalGridHasOneJPlane) {
 }
 
 TEST(Init1, FirstArrays) {
-  auto t = run_init1({.nx = 3, .ny = 2, .nz = 4});
+  auto t = run_init1({.nx = 3, .ny = 2, .nz = 4, .solute = true});
   const Sim& s = t->s;
   const int4 n = 24;
   for (const auto* a : {&s.mcc.lprnt1, &s.mcc.lprnt2, &s.mcc.lprnt3, &s.mcb.ibc}) {

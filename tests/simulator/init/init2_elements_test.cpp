@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "simulator/init/init2.h"
 #include "simulator/model/sim.h"
@@ -154,21 +155,40 @@ TEST(Init2Elements, CoincidentPlanesGiveNoInfiniteConductance) {
   EXPECT_DOUBLE_EQ(s.mcp.tx(s.mcg.cellno(2, 2, 2)), 4 * 1e-12 * 0.25 / 2);
 }
 
+// The dispersive conductances of heat and of solute only in runs of them.
 TEST(Init2Elements, AllocatesGroupTwoOverTheGrid) {
-  auto t = make_box_input();
-  Sim& s = t->s;
-  run_to_faces(s);
-  for (const Array1<real8>* a :
-       {&s.mcp.tx,   &s.mcp.ty,   &s.mcp.tz,   &s.mcg.arx,  &s.mcg.ary,  &s.mcg.arz,  &s.mg2.qfbcv, &s.mcp.pv,
-        &s.mcp.pmcv, &s.mcp.pmhv, &s.mcp.pmchv, &s.mcp.pvk, &s.mcp.tfx,  &s.mcp.tfy,  &s.mcp.tfz,   &s.mcp.thx,
-        &s.mcp.thy,  &s.mcp.thz,  &s.mcp.thxy, &s.mcp.thxz, &s.mcp.thyx, &s.mcp.thyz, &s.mcp.thzx,  &s.mcp.thzy,
-        &s.mcp.tsx,  &s.mcp.tsy,  &s.mcp.tsz,  &s.mcp.tsxy, &s.mcp.tsxz, &s.mcp.tsyx, &s.mcp.tsyz,  &s.mcp.tszx,
-        &s.mcp.tszy}) {
-    ASSERT_TRUE(a->allocated());
-    EXPECT_EQ(a->lbound(), 1);
-    EXPECT_EQ(a->ubound(), 27);
+  for (const bool heat : {false, true}) {
+    for (const bool solute : {false, true}) {
+      SCOPED_TRACE(std::to_string(heat) + std::to_string(solute));
+      auto t = make_box_input();
+      Sim& s = t->s;
+      s.mcc.heat = heat;
+      s.mcc.solute = solute;
+      run_to_faces(s);
+      for (const Array1<real8>* a :
+           {&s.mcp.tx,   &s.mcp.ty,    &s.mcp.tz,  &s.mcg.arx, &s.mcg.ary, &s.mcg.arz, &s.mg2.qfbcv, &s.mcp.pv,
+            &s.mcp.pmcv, &s.mcp.pmhv, &s.mcp.pmchv, &s.mcp.pvk, &s.mcp.tfx, &s.mcp.tfy, &s.mcp.tfz}) {
+        ASSERT_TRUE(a->allocated());
+        EXPECT_EQ(a->lbound(), 1);
+        EXPECT_EQ(a->ubound(), 27);
+      }
+      for (const Array1<real8>* a : {&s.mcp.thx, &s.mcp.thy, &s.mcp.thz, &s.mcp.thxy, &s.mcp.thxz, &s.mcp.thyx,
+                                     &s.mcp.thyz, &s.mcp.thzx, &s.mcp.thzy}) {
+        ASSERT_EQ(a->allocated(), heat);
+        if (heat) {
+          EXPECT_EQ(a->ubound(), 27);
+        }
+      }
+      for (const Array1<real8>* a : {&s.mcp.tsx, &s.mcp.tsy, &s.mcp.tsz, &s.mcp.tsxy, &s.mcp.tsxz, &s.mcp.tsyx,
+                                     &s.mcp.tsyz, &s.mcp.tszx, &s.mcp.tszy}) {
+        ASSERT_EQ(a->allocated(), solute);
+        if (solute) {
+          EXPECT_EQ(a->ubound(), 27);
+        }
+      }
+      EXPECT_EQ(s.mcb.isd.ubound(), 27);
+    }
   }
-  EXPECT_EQ(s.mcb.isd.ubound(), 27);
 }
 
 }  // namespace

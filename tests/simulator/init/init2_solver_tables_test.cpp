@@ -113,13 +113,21 @@ TEST(Init2SolverTables, DensityTolerances) {
 
 // The groups that the closing stage releases: the neighbour table, the
 // ordering tables and work of the method in use, the matrix arrays.
+// The tiny state comes with the elimination's coupling copies: gone, so
+// that what the solver set-up allocates shows.
+void without_coupling_copies(Sim& s) {
+  for (Array1<real8>* a : {&s.mcm.cc24, &s.mcm.cc34, &s.mcm.cc35}) a->deallocate();
+}
+
 bool direct_groups_allocated(Sim& s) {
   auto& mcs = s.mcs;
   auto& mcs2 = s.mcs2;
   auto& mcm = s.mcm;
-  return release(mcs.cin) &&
-         release(mcs.ind, mcs.mrno, mcs.mord, mcs.ci, mcs.cir, mcs.cirh, mcs.cirl, mcs.ip1, mcs.ip1r, mcs.ipenv) &&
-         release(mcs2.diagra, mcs2.envlra, mcs2.envura) && release(mcm.va, mcm.rhs, mcm.cc24, mcm.cc34, mcm.cc35);
+  // Neither the 19-point rows of the iterative solvers nor, without heat
+  // and solute, the elimination's coupling copies.
+  return release(mcs.cin) && release(mcs.ind, mcs.mrno, mcs.mord, mcs.ci, mcs.ip1, mcs.ip1r, mcs.ipenv) &&
+         release(mcs2.diagra, mcs2.envlra, mcs2.envura) && release(mcm.va, mcm.rhs) && !mcs.cir.allocated() &&
+         !mcs.cirh.allocated() && !mcs.cirl.allocated() && !mcm.cc34.allocated();
 }
 
 // 2x2x2 worked by hand: red rows (1,1,1), (2,2,1), (2,1,2), (1,2,2); black
@@ -130,6 +138,7 @@ TEST(Init2SolverTables, DirectSolverStructuresAndStorage) {
   Sim& s = t->s;
   s.mcc.slmeth = 1;
   s.mcs.idir = 4;  // chosen afresh for the direct solver
+  without_coupling_copies(s);
   init2_solver_tables(s);
   const auto& mcs = s.mcs;
   EXPECT_EQ(mcs.idir, 1);
@@ -151,7 +160,16 @@ TEST(Init2SolverTables, DirectSolverStructuresAndStorage) {
   EXPECT_EQ(mcs.nstslv, 18 + 77);
   EXPECT_FALSE(s.mcs2.ra.allocated());
   EXPECT_FALSE(s.mcs2.ap.allocated());
-  for (real8 v : s.mcm.cc24) EXPECT_EQ(v, 0.0);
+  // With heat (or solute) the elimination's coupling copies exist, at 0.
+  auto h = make_tiny_sim({2, 2, 2});
+  h->s.mcc.slmeth = 1;
+  h->s.mcc.heat = true;
+  without_coupling_copies(h->s);
+  init2_solver_tables(h->s);
+  for (const Array1<real8>* a : {&h->s.mcm.cc24, &h->s.mcm.cc34, &h->s.mcm.cc35}) {
+    ASSERT_EQ(a->extent(), 8);
+    for (real8 v : *a) EXPECT_EQ(v, 0.0);
+  }
   EXPECT_EQ(s.mcm.va.extent(1), 7);
   EXPECT_EQ(s.mcm.va.extent(2), 8);
   EXPECT_TRUE(direct_groups_allocated(s));
@@ -163,7 +181,7 @@ bool iterative_groups_allocated(Sim& s) {
   auto& mcm = s.mcm;
   return release(mcs.cin) && release(mcs.ind, mcs.mrno, mcs.mord, mcs.ci, mcs.cir, mcs.cirh, mcs.cirl) &&
          release(mcs2.ap, mcs2.bbp, mcs2.ra, mcs2.rr, mcs2.sss, mcs2.xx, mcs2.ww, mcs2.zz, mcs2.sumfil) &&
-         release(mcm.va, mcm.rhs, mcm.cc24, mcm.cc34, mcm.cc35);
+         release(mcm.va, mcm.rhs) && !mcm.cc34.allocated();
 }
 
 TEST(Init2SolverTables, IterativeSolverStructuresAndStorage) {
@@ -173,6 +191,7 @@ TEST(Init2SolverTables, IterativeSolverStructuresAndStorage) {
     s.mcc.slmeth = method;
     s.mcs.idir = 2;
     s.mcs.nsdr = 5;
+    without_coupling_copies(s);
     init2_solver_tables(s);
     const auto& mcs = s.mcs;
     const auto& mcs2 = s.mcs2;

@@ -72,10 +72,9 @@ void replace(std::string& text, const std::string& from, const std::string& to) 
   text.replace(at, from.size(), to);
 }
 
-// Example 2 (heat, solute, a well and every boundary type) with the direct
-// solver, or with the iterative solver of method 5.
-std::string model(bool iterative) {
-  std::string text = file_text(std::string(VORAX_EXAMPLES_DIR) + "/ex2.dat");
+// An example with the direct solver, or with the iterative solver of method 5.
+std::string model(const std::string& example, bool iterative) {
+  std::string text = file_text(std::string(VORAX_EXAMPLES_DIR) + "/" + example);
   if (iterative) {
     replace(text, "C 1.8 SLMETH: direct D4 solver\n1\n", "5\n");
     replace(text, "C 2.23.1 PRTPMP", "1 2 30 1.E-13 500\nC 2.23.1 PRTPMP");
@@ -83,12 +82,16 @@ std::string model(bool iterative) {
   return text;
 }
 
+// Example 2 (heat, solute, a well and every boundary type).
+std::string model(bool iterative) { return model("ex2.dat", iterative); }
+
 // A new run of the model through the initialisation.
-std::unique_ptr<TestSim> new_run(bool iterative) {
-  auto t = read_through_group_two(model(iterative));
+std::unique_ptr<TestSim> new_run(const std::string& text) {
+  auto t = read_through_group_two(text);
   init2(t->s);
   return t;
 }
+std::unique_ptr<TestSim> new_run(bool iterative) { return new_run(model(iterative)); }
 
 // A restart of a run with these counts, as the loader allocates it.
 std::unique_ptr<TestSim> restart_of(const Sim& run) {
@@ -157,6 +160,54 @@ TEST_P(ArrayGroupsOfARun, ANewRunAndItsRestartHoldTheSameArraysAndTheCloseReleas
 INSTANTIATE_TEST_SUITE_P(Solvers, ArrayGroupsOfARun, ::testing::Values(false, true),
                          [](const auto& row) { return std::string(row.param ? "Iterative" : "Direct"); });
 
+// The arrays that only some runs need: of heat, of solute, of either (the
+// elimination's coupling copies), and the 19-point rows of the iterative
+// solvers' reduced matrix.
+const Names kOfHeat = {"mcm.rh",   "mcm.rh1",  "mcp.thx",  "mcp.thxy", "mcp.thxz", "mcp.thy",
+                       "mcp.thyx", "mcp.thyz", "mcp.thz",  "mcp.thzx", "mcp.thzy"};
+const Names kOfSolute = {"mcm.rs",   "mcm.rs1",  "mcp.tsx",  "mcp.tsxy", "mcp.tsxz", "mcp.tsy",
+                         "mcp.tsyx", "mcp.tsyz", "mcp.tsz",  "mcp.tszx", "mcp.tszy"};
+const Names kOfTransport = {"mcm.cc24", "mcm.cc34", "mcm.cc35"};
+const Names kOfIterativeSolvers = {"mcs.cir", "mcs.cirh", "mcs.cirl"};
+
+struct NeedCase {
+  const char* name;
+  const char* example;
+  bool iterative;
+  bool transport;  // heat and solute
+};
+
+class ArrayGroupsByNeed : public ::testing::TestWithParam<NeedCase> {};
+
+TEST_P(ArrayGroupsByNeed, ANewRunHoldsTheArraysOfItsEquationsAndSolverOnlyAndReleasesThem) {
+  const NeedCase& c = GetParam();
+  auto run = new_run(model(c.example, c.iterative));
+  Sim& s = run->s;
+  ASSERT_FALSE(s.mcc.errexi);
+  ASSERT_EQ(s.mcc.heat, c.transport);
+  ASSERT_EQ(s.mcc.solute, c.transport);
+  const Names held = names_of(allocated_arrays(s));
+  const auto holds = [&](const Names& some) { return without(some, held).empty(); };
+  const auto lacks = [&](const Names& some) { return without(some, held) == some; };
+  EXPECT_TRUE(c.transport ? holds(kOfHeat) : lacks(kOfHeat));
+  EXPECT_TRUE(c.transport ? holds(kOfSolute) : lacks(kOfSolute));
+  EXPECT_TRUE(c.transport ? holds(kOfTransport) : lacks(kOfTransport));
+  EXPECT_TRUE(c.iterative ? holds(kOfIterativeSolvers) : lacks(kOfIterativeSolvers));
+  // What every run has stays.
+  EXPECT_TRUE(holds({"mcm.rf", "mcm.va", "mcp.tfx", "mcs.ci"}));
+
+  release_array_groups(s);
+  EXPECT_EQ(without(names_of(allocated_arrays(s)), kKeptByANewRun), Names{});
+  EXPECT_EQ(run->terminal_out.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ArrayGroupsByNeed,
+                         ::testing::Values(NeedCase{"flow_direct", "ex1.dat", false, false},
+                                           NeedCase{"flow_iterative", "ex1.dat", true, false},
+                                           NeedCase{"transport_direct", "ex2.dat", false, true},
+                                           NeedCase{"transport_iterative", "ex2.dat", true, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 constexpr int4 kHalfOfA32BitProduct = 65536;  // its square does not fit a 32-bit bound
 constexpr int4 kLargestBound = std::numeric_limits<int4>::max() - 1;
 
@@ -207,12 +258,12 @@ std::unique_ptr<TestSim> with_every_group(bool restart) {
   c.nhcn = 2;
   auto t = make_checkpoint_sim(c);
   Sim& s = t->s;
+  s.mcc.restrt = restart;
   rstart_allocate(s, 9);
   if (!restart)
     for (ArrayGroup g : {ArrayGroup::InitialWaterTable, ArrayGroup::TopLayers, ArrayGroup::EvapotranspirationInput,
                          ArrayGroup::AquiferInfluenceFactors})
       allocate_new_run(s, g);
-  s.mcc.restrt = restart;
   return t;
 }
 

@@ -317,6 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DisposalCase>& i) { return std::string(i.param.name); });
 
 TEST_F(ClosefEnd, ANormalRunReleasesEveryArrayWithoutAMessage) {
+  // A run of heat and solute: the fixture holds their arrays.
+  s.mcc.heat = s.mcc.solute = true;
   closef(s);
   EXPECT_TRUE(terminal().empty());
   EXPECT_FALSE(s.mcb.ibc.allocated());
@@ -411,9 +413,9 @@ TEST_P(ClosefRestart, ReleasesWhatTheRestartLoaderAllocated) {
   std::tie(b.nsbc, b.nfbc, b.nlbc, b.netbc, b.naifc, b.nhcbc, b.nhcn) =
       std::tuple{c.nsbc, c.nfbc, c.nlbc, c.netbc, c.naifc, c.nhcbc, c.nhcn};
   std::tie(s.mcc.slmeth, s.mcw.nwel, s.mcs.nbn, s.mcs.nrn, s.mcs.nsdr) = std::tuple{c.slmeth, c.nwel, 6, 6, 2};
+  s.mcc.restrt = true;
   rstart_allocate(s, c.slmeth == 1 ? 9 : 0);
   ASSERT_TRUE(s.mcs.cin.allocated());
-  s.mcc.restrt = true;
   closef(s);
   EXPECT_EQ(lines_of(t.terminal_out.str()), Lines{});
   std::set<std::string> left;

@@ -86,6 +86,7 @@ std::unique_ptr<TestSim> make_checkpoint_sim(const CheckpointCase& c) {
   TestSim shapes;
   shapes.s.mcg = s.mcg;
   set_counts(shapes.s, c);
+  shapes.s.mcc.restrt = true;  // as the loader allocates a restart
   rstart_allocate(shapes.s, 0);
   for_each_module_member([&](const char*, auto get) {
     auto& mine = get(s);
