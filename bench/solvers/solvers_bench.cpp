@@ -459,21 +459,25 @@ void BM_NaturalIccg(benchmark::State& state) {
   state.counters["residual"] = target;
 }
 
-// The kernels of one iteration on an NX x NX x 10 grid (method 5, MILU),
-// each with the bytes it must move at the least: the coefficients and
-// neighbour rows it reads once, its vectors read and written once. Their
-// rate against the triad's (a = b + s c over the black rows, the floor of
-// what a pass over memory costs) is how near the bandwidth floor they run.
+// The kernels of one iteration on an NX x NX x 10 grid (MILU; method 3
+// red-black, whose triangles have levels of many rows, or 5 zig-zag, whose
+// rows chain), each with the bytes it must move at the least: the
+// coefficients and neighbour rows it reads once, its vectors read and
+// written once. Their rate against the triad's (a = b + s c over the black
+// rows, the floor of what a pass over memory costs) is how near the
+// bandwidth floor they run.
 enum Kernel { kAbmult, kArmult, kDbmult, kRbmult, kLsolv, kUsolv, kVpsv, kTriad };
 
 void BM_Kernels(benchmark::State& state) {
-  auto p = make_problem(static_cast<int4>(state.range(0)), static_cast<int4>(state.range(0)), 10, 5, true, 5);
+  const int4 nx = static_cast<int4>(state.range(0));
+  auto p = make_problem(nx, nx, 10, static_cast<int4>(state.range(2)), true, 5);
   Sim& s = *p->s;
   auto& w = s.mcs2;
   reload(*p);
-  w.ra.fill(0);
   formr(s, w.ra);
-  rfactm(s, w.ra, w.sumfil);
+  plan_factors(s, w.packed);
+  rfactm(s, w.packed, w.ra, w.sumfil);
+  pack_factors(s, w.ra, w.packed);
   const int4 nrn = s.mcs.nrn;
   const int4 nbn = s.mcs.nbn;
   for (int4 i = 1; i <= nbn; ++i) w.sss(i) = 1.0 / i;
@@ -503,8 +507,8 @@ void BM_Kernels(benchmark::State& state) {
       case kArmult: armult(s, slice(w.zz), red); break;
       case kDbmult: dbmult(s, slice(w.zz), slice(w.sss)); break;
       case kRbmult: rbmult(s, slice(w.zz), slice(w.sss), slice(w.rr)); break;
-      case kLsolv: lsolv(s, w.ra, slice(w.sss), slice(w.ww)); break;
-      case kUsolv: usolv(s, slice(w.zz), w.ra, slice(w.ww)); break;
+      case kLsolv: lsolv(w.packed, slice(w.sss), slice(w.ww)); break;
+      case kUsolv: usolv(w.packed, slice(w.zz), slice(w.ww)); break;
       case kVpsv: vpsv(slice(w.zz), slice(w.zz), slice(w.sss), 0.5, nbn); break;
       default: {
         real8* const a = w.zz.data();
@@ -516,7 +520,47 @@ void BM_Kernels(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * bytes);
+  if (which == kLsolv) state.counters["levels"] = w.packed.lower.levels();
+  if (which == kUsolv) state.counters["levels"] = w.packed.upper.levels();
   state.SetLabel(std::array{"abmult", "armult", "dbmult", "rbmult", "lsolv", "usolv", "vpsv", "triad"}[which]);
+}
+
+// What a factorisation of the iterative solver does on an NX x NX x 10 grid
+// (MILU), stage by stage: the reduced matrix, the levels and columns of its
+// triangles, the factorisation and the packing of the factors. Restoring
+// the matrix a stage starts from is not timed.
+enum Stage { kFormr, kPlan, kRfactm, kPack };
+
+void BM_Factorisation(benchmark::State& state) {
+  const int4 nx = static_cast<int4>(state.range(0));
+  auto p = make_problem(nx, nx, 10, static_cast<int4>(state.range(2)), true, 5);
+  Sim& s = *p->s;
+  auto& w = s.mcs2;
+  reload(*p);
+  formr(s, w.ra);
+  const Array2<real8> reduced = w.ra;
+  plan_factors(s, w.packed);
+  const int4 stage = static_cast<int4>(state.range(1));
+  for (auto _ : state) {
+    switch (stage) {
+      case kFormr:
+        state.PauseTiming();
+        reload(*p);
+        state.ResumeTiming();
+        formr(s, w.ra);
+        break;
+      case kPlan: plan_factors(s, w.packed); break;
+      case kRfactm:
+        state.PauseTiming();
+        w.ra = reduced;
+        state.ResumeTiming();
+        rfactm(s, w.packed, w.ra, w.sumfil);
+        break;
+      default: pack_factors(s, w.ra, w.packed); break;
+    }
+    benchmark::ClobberMemory();
+  }
+  state.SetLabel(std::array{"formr", "plan", "rfactm", "pack"}[stage]);
 }
 
 // The direct solves take seconds to minutes: one each.
@@ -554,9 +598,14 @@ BENCHMARK(BM_Iterative)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NaturalIccg)->Arg(47)->Arg(60)->Arg(100)->ArgName("n")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Kernels)
-    ->ArgsProduct({{100, 316}, {kTriad, kAbmult, kArmult, kDbmult, kRbmult, kLsolv, kUsolv, kVpsv}})
-    ->ArgNames({"nx", "kernel"})
+    ->ArgsProduct(
+        {{100, 316}, {kTriad, kAbmult, kArmult, kDbmult, kRbmult, kLsolv, kUsolv, kVpsv}, {3, 5}})
+    ->ArgNames({"nx", "kernel", "method"})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Factorisation)
+    ->ArgsProduct({{100, 316}, {kFormr, kPlan, kRfactm, kPack}, {3, 5}})
+    ->ArgNames({"nx", "stage", "method"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vorax

@@ -121,23 +121,24 @@ void gcgris(Sim& s, Array2<real8>& ap, Array2<real8>& bbp, Array2<real8>& ra, Ar
   // The incomplete factors of the last solve serve again when the matrix is
   // the same to the bit.
   auto& factored = s.mcs2.factored;
+  auto& packed = s.mcs2.packed;
   const int kind = mcs.milu ? 2 : 1;
   if (factored.holds(va, kind)) {
     scale_red_rows(s);
   } else {
     factored.record(va, kind);
-    for (int4 ib = 1; ib <= nbn; ++ib)
-      for (int q = 1; q <= 19; ++q) ra(q, ib) = 0;
-    for (int4 ib = 1; ib <= nbn; ++ib) sumfil(ib) = 0;
     formr(s, ra);
+    // One running sum in a fixed order: the tolerance test divides by it.
     real8 asum = 0;
     for (int4 ib = 1; ib <= nbn; ++ib)
       for (int q = 1; q <= 19; ++q) asum += ra(q, ib) * ra(q, ib);
     s.mcs2.anorm = std::sqrt(asum);
+    plan_factors(s, packed);
     if (mcs.milu)
-      rfactm(s, ra, sumfil);
+      rfactm(s, packed, ra, sumfil);
     else
-      rfact(s, ra);
+      rfact(s, packed, ra);
+    pack_factors(s, ra, packed);
     factored.done();
   }
   const real8 anorm = s.mcs2.anorm;
@@ -166,8 +167,8 @@ void gcgris(Sim& s, Array2<real8>& ap, Array2<real8>& bbp, Array2<real8>& ra, Ar
   int4 count = 0;
   real8 rel = 0;
   for (bool done = false; !done;) {
-    lsolv(s, ra, r, w);
-    usolv(s, column(bbp, 0), ra, w);
+    lsolv(packed, r, w);
+    usolv(packed, column(bbp, 0), w);
     for (int4 l = 0;; ++l) {
       ++count;
       const Slice<real8> al = column(ap, l);
@@ -206,8 +207,8 @@ void gcgris(Sim& s, Array2<real8>& ap, Array2<real8>& bbp, Array2<real8>& ra, Ar
       }
       if (l >= nsdr - 1) break;  // restart from the current residual and iterate
 
-      lsolv(s, ra, r, w);
-      usolv(s, q, ra, w);
+      lsolv(packed, r, w);
+      usolv(packed, q, w);
       rmult(s, w, q, column(ap, l + 1));  // a column of the cycle not yet used
       // p(l+1) = q - sum of beta_K p_K, beta_K = (R q, R p_K) / (R p_K, R p_K),
       // which keeps R p(l+1) orthogonal to every R p_K of the cycle. The l + 1

@@ -1,26 +1,21 @@
-// lsolv: forward solve with the unit lower incomplete factor in ra.
+// lsolv: forward solve with the unit lower incomplete factor, packed, level by level.
+#include "simulator/equations/level_rows.h"
 #include "simulator/equations/solvers.h"
-#include "simulator/model/sim.h"
 
 namespace vorax {
 
-void lsolv(const Sim& s, const Array2<real8>& ra, Slice<const real8> v, Slice<real8> y) {
-  const auto& cir = s.mcs.cir;
-  const auto& cirl = s.mcs.cirl;
-  const int4 nbn = s.mcs.nbn;
-
-  for (int4 i = 1; i <= nbn; ++i) {
-    // Row i of the factor, its columns and its list of lower positions.
-    const real8* a = &ra(1, i);
-    const int4* col = &cir(1, i);
-    const int4* lower = &cirl(1, i);
-    real8 x = v(i);
-    for (int4 m = 1; m <= lower[0]; ++m) {
-      const int4 q = lower[m];
-      x -= a[q - 1] * y(col[q - 1]);
-    }
-    y(i) = x;
-  }
+void lsolv(const PackedFactors& f, Slice<const real8> v, Slice<real8> y) {
+  const PackedTriangle& t = f.lower;
+  const int4* const start = t.start.data();
+  const int4* const col = t.col.data();
+  const real8* const val = t.val.data();
+  const real8* const vp = v.data();
+  real8* const yp = y.data();
+  by_levels(t, [=](int4 i) {
+    real8 x = vp[i];
+    for (int4 e = start[i]; e < start[i + 1]; ++e) x -= val[e] * yp[col[e]];
+    yp[i] = x;
+  });
 }
 
 }  // namespace vorax

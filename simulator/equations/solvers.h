@@ -10,6 +10,7 @@
 
 #include "common/array/array.h"
 #include "common/array/types.h"
+#include "simulator/model/packed_factors.h"
 
 namespace vorax {
 
@@ -125,21 +126,30 @@ void euslv(int4 n, Slice<const int4> ipenv, Slice<const real8> envu, Slice<const
 void gcgris(Sim& s, Array2<real8>& ap, Array2<real8>& bbp, Array2<real8>& ra, Array1<real8>& rr,
             Array1<real8>& sss, Array1<real8>& xx, Array1<real8>& ww, Array1<real8>& zz, Array1<real8>& sumfil);
 
-// The reduced black matrix by 19-point positions into ra, which the caller
-// has zeroed; divides the off-diagonals of the red rows of mcm.va by their diagonal.
+// The reduced black matrix by 19-point positions into ra, every position of
+// every row written; divides the off-diagonals of the red rows of mcm.va by
+// their diagonal.
 void formr(Sim& s, Array2<real8>& ra);
 // Divides the off-diagonals of the red rows of mcm.va by their diagonal.
 void scale_red_rows(Sim& s);
+// The levels and columns of both triangles of the incomplete factors from the
+// pattern mcs.cir, cirl, cirh, for the factorisations and the triangular
+// solves; their values come with pack_factors.
+void plan_factors(const Sim& s, PackedFactors& f);
+// The factors in ra into f, planned for the same pattern.
+void pack_factors(const Sim& s, const Array2<real8>& ra, PackedFactors& f);
 // Incomplete LU factorisation of ra in place on its own pattern; fill outside
-// the pattern is dropped.
-void rfact(const Sim& s, Array2<real8>& ra);
-// Modified incomplete LU: the dropped fill of each row goes to its diagonal,
-// collected in sumfil (zero on entry).
-void rfactm(const Sim& s, Array2<real8>& ra, Array1<real8>& sumfil);
-// y = L^-1 v with the unit lower factor in ra.
-void lsolv(const Sim& s, const Array2<real8>& ra, Slice<const real8> v, Slice<real8> y);
-// x = U^-1 y with the upper factor in ra.
-void usolv(const Sim& s, Slice<real8> x, const Array2<real8>& ra, Slice<const real8> y);
+// the pattern is dropped. Rows by the levels of f.lower, planned for the
+// pattern, on any number of threads with the same result.
+void rfact(const Sim& s, const PackedFactors& f, Array2<real8>& ra);
+// Modified incomplete LU: the dropped fill of each row goes to its diagonal;
+// its sum is left in sumfil.
+void rfactm(const Sim& s, const PackedFactors& f, Array2<real8>& ra, Array1<real8>& sumfil);
+// y = L^-1 v with the unit lower factor, and x = U^-1 y with the upper one,
+// from f packed after the factorisation. Each row's sum takes its terms in
+// the order of the pattern's lists, on any number of threads.
+void lsolv(const PackedFactors& f, Slice<const real8> v, Slice<real8> y);
+void usolv(const PackedFactors& f, Slice<real8> x, Slice<const real8> y);
 
 // Products with the parts of the 7-point matrix. With the red rows divided
 // by their diagonal, R x = dbmult(x) - armult(abmult(x)).

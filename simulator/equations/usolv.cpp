@@ -1,26 +1,22 @@
-// usolv: back solve with the upper incomplete factor in ra.
+// usolv: back solve with the upper incomplete factor, packed, level by level.
+#include "simulator/equations/level_rows.h"
 #include "simulator/equations/solvers.h"
-#include "simulator/model/sim.h"
 
 namespace vorax {
 
-void usolv(const Sim& s, Slice<real8> x, const Array2<real8>& ra, Slice<const real8> y) {
-  const auto& cir = s.mcs.cir;
-  const auto& cirh = s.mcs.cirh;
-  const int4 nbn = s.mcs.nbn;
-
-  for (int4 i = nbn; i >= 1; --i) {
-    // Row i of the factor, its columns and its list of upper positions.
-    const real8* a = &ra(1, i);
-    const int4* col = &cir(1, i);
-    const int4* upper = &cirh(1, i);
-    real8 sum = y(i);
-    for (int4 m = 1; m <= upper[0]; ++m) {
-      const int4 q = upper[m];
-      sum -= a[q - 1] * x(col[q - 1]);
-    }
-    x(i) = sum / a[9];
-  }
+void usolv(const PackedFactors& f, Slice<real8> x, Slice<const real8> y) {
+  const PackedTriangle& t = f.upper;
+  const int4* const start = t.start.data();
+  const int4* const col = t.col.data();
+  const real8* const val = t.val.data();
+  const real8* const pivot = t.pivot.data();
+  const real8* const yp = y.data();
+  real8* const xp = x.data();
+  by_levels(t, [=](int4 i) {
+    real8 sum = yp[i];
+    for (int4 e = start[i]; e < start[i + 1]; ++e) sum -= val[e] * xp[col[e]];
+    xp[i] = sum / pivot[i];
+  });
 }
 
 }  // namespace vorax

@@ -5,6 +5,7 @@
 
 #include "common/array/array.h"
 #include "common/array/types.h"
+#include "simulator/model/packed_factors.h"
 
 namespace vorax {
 
@@ -48,6 +49,8 @@ struct Mcs2 {
   // also the norm of the reduced matrix before its factorisation.
   FactoredMatrix factored;
   real8 anorm = 0;
+  // The factors in ra as the triangular solves read them.
+  PackedFactors packed;
 };
 
 }  // namespace vorax

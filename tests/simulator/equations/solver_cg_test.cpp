@@ -237,7 +237,8 @@ TEST_P(Reduced, RfactReproducesRAtEveryPatternPosition) {
   const Pattern& p = GetParam();
   Factors f = formed(p.method, p.ordering, p.g, Kind::Upstream);
   Sim& s = f.t->s;
-  rfact(s, s.mcs2.ra);
+  plan_factors(s, s.mcs2.packed);
+  rfact(s, s.mcs2.packed, s.mcs2.ra);
   const std::vector<real8> lu = product_lu(s, s.mcs2.ra);
   const int4 nbn = s.mcs.nbn;
   for (int4 ib = 1; ib <= nbn; ++ib)
@@ -253,8 +254,8 @@ TEST_P(Reduced, RfactmKeepsTheRowSumsOfR) {
   const Pattern& p = GetParam();
   Factors f = formed(p.method, p.ordering, p.g, Kind::Upstream);
   Sim& s = f.t->s;
-  s.mcs2.sumfil.fill(0);
-  rfactm(s, s.mcs2.ra, s.mcs2.sumfil);
+  plan_factors(s, s.mcs2.packed);
+  rfactm(s, s.mcs2.packed, s.mcs2.ra, s.mcs2.sumfil);
   const std::vector<real8> lu = product_lu(s, s.mcs2.ra);
   const int4 nbn = s.mcs.nbn;
   for (int4 i = 0; i < nbn; ++i) {
@@ -448,20 +449,21 @@ TEST_P(CgFirstDirection, IsThePreconditionedReducedRightHandSide) {
     }
   Solve copy = prepared(3, 0, 1e-300);
   Sim& c = copy.s();
-  c.mcs2.ra.fill(0);
-  c.mcs2.sumfil.fill(0);
+  auto& packed = c.mcs2.packed;
   formr(c, c.mcs2.ra);
+  plan_factors(c, packed);
   if (milu)
-    rfactm(c, c.mcs2.ra, c.mcs2.sumfil);
+    rfactm(c, packed, c.mcs2.ra, c.mcs2.sumfil);
   else
-    rfact(c, c.mcs2.ra);
+    rfact(c, packed, c.mcs2.ra);
+  pack_factors(c, c.mcs2.ra, packed);
   Array1<real8> v, y, want;
   v.allocate(nbn);
   y.allocate(nbn);
   want.allocate(nbn);
   for (int4 i = 1; i <= nbn; ++i) v(i) = reduced[i - 1];
-  lsolv(c, c.mcs2.ra, slice(v), slice(y));
-  usolv(c, slice(want), c.mcs2.ra, slice(y));
+  lsolv(packed, slice(v), slice(y));
+  usolv(packed, slice(want), slice(y));
 
   run_gcgris(s);
   ASSERT_EQ(reported_count(run.t->terminal_out.str()), 1);

@@ -1,0 +1,276 @@
+// The reduced matrix, its factors and the triangular solves on threads against the serial forms.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "simulator/equations/level_rows.h"
+#include "simulator/equations/solvers.h"
+#include "tests/simulator/equations/solver_fixture.h"
+
+#if defined(_OPENMP)
+#include <omp.h>
+#endif
+
+namespace vorax {
+namespace {
+
+using test::Grid3;
+using test::Kind;
+
+// The serial forms: formr scattering each red row into the rows of its black
+// neighbours, the right-looking factorisations, and the solves reading the
+// factors in ra through the pattern lists.
+void formr_by_red_rows(Sim& s, Array2<real8>& ra) {
+  auto& va = s.mcm.va;
+  const auto& ci = s.mcs.ci;
+  const auto& mar = s.mcs.mar;
+  const int4 nrn = s.mcs.nrn;
+  const int4 nbn = s.mcs.nbn;
+  ra.fill(0);
+  for (int4 ib = 1; ib <= nbn; ++ib) ra(10, ib) = va(7, nrn + ib);
+  for (int4 i = 1; i <= nrn; ++i) {
+    const real8 d = va(7, i);
+    for (int k = 1; k <= 6; ++k) va(k, i) /= d;
+  }
+  for (int4 i = 1; i <= nrn; ++i)
+    for (int k = 1; k <= 6; ++k) {
+      const int4 bk = ci(k, i);
+      if (bk < 1) continue;
+      const real8 c = va(7 - k, bk);
+      for (int l = 1; l <= 6; ++l) {
+        const int4 bl = ci(l, i);
+        if (bl < 1) continue;
+        ra(mar(k, l), bk - nrn) -= c * va(l, i);
+      }
+    }
+}
+
+void factor_right_looking(const Sim& s, Array2<real8>& ra, Array1<real8>& sumfil, bool milu) {
+  const auto& cir = s.mcs.cir;
+  const auto& cirh = s.mcs.cirh;
+  const auto& mar1 = s.mcs.mar1;
+  const int4 nbn = s.mcs.nbn;
+  sumfil.fill(0);
+  for (int4 i = 1; i <= nbn - 1; ++i) {
+    if (milu) ra(10, i) += sumfil(i);
+    const int4 nh = cirh(1, i);
+    for (int4 m = 2; m <= nh + 1; ++m) {
+      const int4 r = cirh(m, i);
+      const int4 t = cir(r, i);
+      const real8 l = ra(20 - r, t) / ra(10, i);
+      ra(20 - r, t) = l;
+      for (int4 mu = 2; mu <= nh + 1; ++mu) {
+        const int4 u = cirh(mu, i);
+        const int4 v = mar1(r, u);
+        if (v > 0)
+          ra(v, t) -= l * ra(u, i);
+        else if (milu)
+          sumfil(t) -= l * ra(u, i);
+      }
+    }
+  }
+  if (milu && nbn >= 1) ra(10, nbn) += sumfil(nbn);
+}
+
+void lsolv_by_lists(const Sim& s, const Array2<real8>& ra, const Array1<real8>& v,
+                    Array1<real8>& y) {
+  for (int4 i = 1; i <= s.mcs.nbn; ++i) {
+    real8 x = v(i);
+    for (int4 m = 2; m <= s.mcs.cirl(1, i) + 1; ++m) {
+      const int4 q = s.mcs.cirl(m, i);
+      x -= ra(q, i) * y(s.mcs.cir(q, i));
+    }
+    y(i) = x;
+  }
+}
+
+void usolv_by_lists(const Sim& s, Array1<real8>& x, const Array2<real8>& ra,
+                    const Array1<real8>& y) {
+  for (int4 i = s.mcs.nbn; i >= 1; --i) {
+    real8 sum = y(i);
+    for (int4 m = 2; m <= s.mcs.cirh(1, i) + 1; ++m) {
+      const int4 q = s.mcs.cirh(m, i);
+      sum -= ra(q, i) * x(s.mcs.cir(q, i));
+    }
+    x(i) = sum / ra(10, i);
+  }
+}
+
+struct Case {
+  const char* name;
+  Grid3 g;
+  int4 method;
+  int4 idir;
+  bool milu;
+  bool cylindrical;
+  bool specified;  // specified values on the perimeter of every layer: unit rows, no couplings
+  Kind kind;
+  bool shared;     // more than one thread shares the levels' rows
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+test::NodeSystem system_of(const Case& c) {
+  test::SystemSpec spec;
+  spec.kind = c.kind;
+  spec.seed = 11;
+  spec.cylindrical = c.cylindrical;
+  if (c.specified) {
+    spec.inactive.assign(static_cast<std::size_t>(c.g.nxyz()), false);
+    std::size_t m = 0;
+    for (int4 k = 1; k <= c.g.nz; ++k)
+      for (int4 j = 1; j <= c.g.ny; ++j)
+        for (int4 i = 1; i <= c.g.nx; ++i, ++m)
+          spec.inactive[m] = i == 1 || i == c.g.nx || (c.g.ny > 1 && (j == 1 || j == c.g.ny));
+  }
+  return test::make_system(c.g, spec);
+}
+
+std::unique_ptr<test::TestSim> state_of(const Case& c, const test::NodeSystem& sys) {
+  test::SolverSetup setup;
+  setup.g = c.g;
+  setup.method = c.method;
+  setup.idir = c.idir;
+  setup.milu = c.milu;
+  auto t = test::make_solver_sim(setup);
+  test::load(t->s, sys);
+  return t;
+}
+
+bool same_bits(const real8* a, const real8* b, std::size_t n) {
+  return std::memcmp(a, b, n * sizeof(real8)) == 0;
+}
+bool same_bits(const Array1<real8>& a, const Array1<real8>& b) {
+  return a.size() == b.size() && same_bits(a.data(), b.data(), static_cast<std::size_t>(a.size()));
+}
+bool same_bits(const Array2<real8>& a, const Array2<real8>& b) {
+  return a.size() == b.size() && same_bits(a.data(), b.data(), static_cast<std::size_t>(a.size()));
+}
+
+// Sets the thread count for its lifetime.
+class Threads {
+ public:
+  explicit Threads(int n) {
+#if defined(_OPENMP)
+    before_ = omp_get_max_threads();
+    omp_set_num_threads(n);
+#else
+    (void)n;
+#endif
+  }
+  ~Threads() {
+#if defined(_OPENMP)
+    omp_set_num_threads(before_);
+#endif
+  }
+  Threads(const Threads&) = delete;
+  Threads& operator=(const Threads&) = delete;
+
+ private:
+  int before_ = 1;
+};
+
+class PackedFactorsTest : public testing::TestWithParam<Case> {};
+
+// Every row of a level reaches only rows of earlier levels, and the levels
+// hold every row once: what lets the threads share a level.
+TEST_P(PackedFactorsTest, LevelsReachOnlyEarlierLevels) {
+  const Case& c = GetParam();
+  const test::NodeSystem sys = system_of(c);
+  auto t = state_of(c, sys);
+  PackedFactors f;
+  plan_factors(t->s, f);
+  const int4 nbn = t->s.mcs.nbn;
+  for (const PackedTriangle* tri : {&f.lower, &f.upper}) {
+    SCOPED_TRACE(tri->upper ? "upper" : "lower");
+    ASSERT_EQ(tri->size(), nbn);
+    std::vector<int4> level_of(static_cast<std::size_t>(nbn), -1);
+    for (int4 l = 0; l < tri->levels(); ++l)
+      for (int4 p = tri->level[l]; p < tri->level[l + 1]; ++p) {
+        const int4 i = tri->rows[p];
+        ASSERT_EQ(level_of[i], -1) << "row " << i << " twice";
+        level_of[i] = l;
+      }
+    for (int4 i = 0; i < nbn; ++i) {
+      ASSERT_NE(level_of[i], -1) << "row " << i << " in no level";
+      for (int4 e = tri->start[i]; e < tri->start[i + 1]; ++e)
+        EXPECT_LT(level_of[tri->col[e]], level_of[i]) << "row " << i << " reaches " << tri->col[e];
+    }
+  }
+}
+
+// The reduced matrix, the factors, the fill sums and both solves equal to
+// the bit to the serial algorithms', on one, two and four threads.
+TEST_P(PackedFactorsTest, EqualToTheSerialAlgorithmsToTheBit) {
+  const Case& c = GetParam();
+  const test::NodeSystem sys = system_of(c);
+
+  auto ref = state_of(c, sys);
+  Sim& r = ref->s;
+  const int4 nbn = r.mcs.nbn;
+  formr_by_red_rows(r, r.mcs2.ra);
+  const Array2<real8> reduced = r.mcs2.ra;
+  factor_right_looking(r, r.mcs2.ra, r.mcs2.sumfil, c.milu);
+  Array1<real8> v, y_ref, x_ref;
+  v.allocate(nbn);
+  y_ref.allocate(nbn);
+  x_ref.allocate(nbn);
+  for (int4 i = 1; i <= nbn; ++i) v(i) = std::sin(0.37 * i) + 0.1;
+  lsolv_by_lists(r, r.mcs2.ra, v, y_ref);
+  usolv_by_lists(r, x_ref, r.mcs2.ra, y_ref);
+
+  for (int threads : {1, 2, 4}) {
+    SCOPED_TRACE(testing::Message() << threads << " threads");
+    const Threads team(threads);
+    auto run = state_of(c, sys);
+    Sim& s = run->s;
+    auto& w = s.mcs2;
+    w.ra.fill(-1);  // formr writes every position
+    formr(s, w.ra);
+    EXPECT_TRUE(same_bits(s.mcm.va, r.mcm.va)) << "red rows scaled";
+    EXPECT_TRUE(same_bits(w.ra, reduced)) << "reduced matrix";
+    plan_factors(s, w.packed);
+#if defined(_OPENMP)
+    if (threads > 1) {
+      EXPECT_EQ(shares_rows(w.packed.lower), c.shared);
+      EXPECT_EQ(shares_rows(w.packed.upper), c.shared);
+    }
+#endif
+    if (c.milu)
+      rfactm(s, w.packed, w.ra, w.sumfil);
+    else
+      rfact(s, w.packed, w.ra);
+    EXPECT_TRUE(same_bits(w.ra, r.mcs2.ra)) << "factors";
+    EXPECT_TRUE(same_bits(w.sumfil, r.mcs2.sumfil)) << "dropped fill";
+    pack_factors(s, w.ra, w.packed);
+    Array1<real8> y, x;
+    y.allocate(nbn);
+    x.allocate(nbn);
+    lsolv(w.packed, slice(v), slice(y));
+    usolv(w.packed, slice(x), slice(y));
+    EXPECT_TRUE(same_bits(y, y_ref)) << "lower solve";
+    EXPECT_TRUE(same_bits(x, x_ref)) << "upper solve";
+  }
+}
+
+// Grids large enough for the threads to share the levels' rows where the
+// ordering has levels of many rows; the zig-zag ordering chains its rows.
+constexpr Case kCases[] = {
+    {"cartesian_milu", {40, 30, 30}, 3, 1, true, false, false, Kind::Upstream, true},
+    {"cartesian_ilu_sweep_k_first", {40, 30, 30}, 3, 6, false, false, false, Kind::Random, true},
+    {"cylindrical_milu", {384, 1, 128}, 3, 1, true, true, false, Kind::Upstream, true},
+    {"cylindrical_ilu", {384, 1, 128}, 3, 1, false, true, false, Kind::Symmetric, true},
+    {"specified_perimeter_milu", {40, 30, 30}, 3, 1, true, false, true, Kind::Upstream, true},
+    {"specified_perimeter_ilu", {40, 30, 30}, 3, 3, false, false, true, Kind::Upstream, true},
+    {"zig_zag_milu", {30, 20, 20}, 5, 1, true, false, false, Kind::Upstream, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Systems, PackedFactorsTest, testing::ValuesIn(kCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
+}  // namespace vorax
