@@ -460,22 +460,29 @@ void BM_NaturalIccg(benchmark::State& state) {
 }
 
 // The kernels of one iteration on an NX x NX x 10 grid (MILU; method 3
-// red-black, whose triangles have levels of many rows, or 5 zig-zag, whose
-// rows chain), each with the bytes it must move at the least: the
-// coefficients and neighbour rows it reads once, its vectors read and
-// written once. Their rate against the triad's (a = b + s c over the black
-// rows, the floor of what a pass over memory costs) is how near the
-// bandwidth floor they run.
+// red-black, whose triangular solves threads share by planes, or 5
+// zig-zag, whose solves stay on one thread), each with the bytes it must
+// move at the least: the coefficients and neighbour rows it reads once, its
+// vectors read and written once. Their rate against the triad's (a = b + s c
+// over the black rows, the floor of what a pass over memory costs) is how
+// near the bandwidth floor they run.
 enum Kernel { kAbmult, kArmult, kDbmult, kRbmult, kLsolv, kUsolv, kVpsv, kTriad };
 
+// An NX x NX x 10 problem (MILU) with its reduced matrix formed and the
+// triangles of its factors planned.
+std::unique_ptr<Problem> reduced_problem(int4 nx, int4 method) {
+  auto p = make_problem(nx, nx, 10, method, true, 5);
+  Sim& s = *p->s;
+  reload(*p);
+  formr(s, s.mcs2.ra);
+  plan_factors(s, s.mcs2.packed);
+  return p;
+}
+
 void BM_Kernels(benchmark::State& state) {
-  const int4 nx = static_cast<int4>(state.range(0));
-  auto p = make_problem(nx, nx, 10, static_cast<int4>(state.range(2)), true, 5);
+  auto p = reduced_problem(static_cast<int4>(state.range(0)), static_cast<int4>(state.range(2)));
   Sim& s = *p->s;
   auto& w = s.mcs2;
-  reload(*p);
-  formr(s, w.ra);
-  plan_factors(s, w.packed);
   rfactm(s, w.packed, w.ra, w.sumfil);
   pack_factors(s, w.ra, w.packed);
   const int4 nrn = s.mcs.nrn;
@@ -520,26 +527,21 @@ void BM_Kernels(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   state.SetBytesProcessed(state.iterations() * bytes);
-  if (which == kLsolv) state.counters["levels"] = w.packed.lower.levels();
-  if (which == kUsolv) state.counters["levels"] = w.packed.upper.levels();
+  if (which == kLsolv || which == kUsolv) state.counters["planes"] = w.packed.lower.planes();
   state.SetLabel(std::array{"abmult", "armult", "dbmult", "rbmult", "lsolv", "usolv", "vpsv", "triad"}[which]);
 }
 
 // What a factorisation of the iterative solver does on an NX x NX x 10 grid
-// (MILU), stage by stage: the reduced matrix, the levels and columns of its
-// triangles, the factorisation and the packing of the factors. Restoring
-// the matrix a stage starts from is not timed.
+// (MILU), stage by stage: the reduced matrix, the order, planes and
+// columns of its triangles, the factorisation and the packing of the
+// factors. Restoring the matrix a stage starts from is not timed.
 enum Stage { kFormr, kPlan, kRfactm, kPack };
 
 void BM_Factorisation(benchmark::State& state) {
-  const int4 nx = static_cast<int4>(state.range(0));
-  auto p = make_problem(nx, nx, 10, static_cast<int4>(state.range(2)), true, 5);
+  auto p = reduced_problem(static_cast<int4>(state.range(0)), static_cast<int4>(state.range(2)));
   Sim& s = *p->s;
   auto& w = s.mcs2;
-  reload(*p);
-  formr(s, w.ra);
   const Array2<real8> reduced = w.ra;
-  plan_factors(s, w.packed);
   const int4 stage = static_cast<int4>(state.range(1));
   for (auto _ : state) {
     switch (stage) {

@@ -1,6 +1,6 @@
 // rfact: incomplete LU factorisation of the reduced black matrix on its 19-point pattern.
 #include "simulator/equations/factor_rows.h"
-#include "simulator/equations/level_rows.h"
+#include "simulator/equations/plane_rows.h"
 #include "simulator/equations/solvers.h"
 #include "simulator/model/sim.h"
 
@@ -8,9 +8,11 @@ namespace vorax {
 
 // Elimination restricted to the 19-point pattern: each pivot row i updates
 // every later row t that holds column i, and only at positions the pattern
-// of t has. Row by row, on the levels of the lower triangle.
+// of t has. Row by row, plane by plane on the threads.
 void rfact(const Sim& s, const PackedFactors& f, Array2<real8>& ra) {
-  by_levels(f.lower, [&](int4 i) { factor_row<false>(s.mcs, ra, i + 1); });
+  in_planes(f.lower, [&](int4 lo, int4 hi) {
+    for (int4 t = lo + 1; t <= hi; ++t) factor_row<false>(s.mcs, ra, t);
+  });
 }
 
 }  // namespace vorax

@@ -1,6 +1,6 @@
 // rfactm: modified incomplete LU of the reduced black matrix, the dropped fill on the diagonal.
 #include "simulator/equations/factor_rows.h"
-#include "simulator/equations/level_rows.h"
+#include "simulator/equations/plane_rows.h"
 #include "simulator/equations/solvers.h"
 #include "simulator/model/sim.h"
 
@@ -10,11 +10,12 @@ namespace vorax {
 // added to the row's diagonal before it becomes a pivot, so that L U keeps the
 // row sums of R.
 void rfactm(const Sim& s, const PackedFactors& f, Array2<real8>& ra, Array1<real8>& sumfil) {
-  by_levels(f.lower, [&](int4 i) {
-    const int4 t = i + 1;
-    const real8 fill = factor_row<true>(s.mcs, ra, t);
-    ra(10, t) += fill;
-    sumfil(t) = fill;
+  in_planes(f.lower, [&](int4 lo, int4 hi) {
+    for (int4 t = lo + 1; t <= hi; ++t) {
+      const real8 fill = factor_row<true>(s.mcs, ra, t);
+      ra(10, t) += fill;
+      sumfil(t) = fill;
+    }
   });
 }
 

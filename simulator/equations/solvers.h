@@ -132,14 +132,15 @@ void gcgris(Sim& s, Array2<real8>& ap, Array2<real8>& bbp, Array2<real8>& ra, Ar
 void formr(Sim& s, Array2<real8>& ra);
 // Divides the off-diagonals of the red rows of mcm.va by their diagonal.
 void scale_red_rows(Sim& s);
-// The levels and columns of both triangles of the incomplete factors from the
-// pattern mcs.cir, cirl, cirh, for the factorisations and the triangular
-// solves; their values come with pack_factors.
+// The order, planes and columns of both triangles of the incomplete factors
+// from the pattern mcs.cir, cirl, cirh and the ordering, for the
+// factorisations and the triangular solves; their values come with
+// pack_factors.
 void plan_factors(const Sim& s, PackedFactors& f);
 // The factors in ra into f, planned for the same pattern.
 void pack_factors(const Sim& s, const Array2<real8>& ra, PackedFactors& f);
 // Incomplete LU factorisation of ra in place on its own pattern; fill outside
-// the pattern is dropped. Rows by the levels of f.lower, planned for the
+// the pattern is dropped. Row by row in the order of f.lower, planned for the
 // pattern, on any number of threads with the same result.
 void rfact(const Sim& s, const PackedFactors& f, Array2<real8>& ra);
 // Modified incomplete LU: the dropped fill of each row goes to its diagonal;

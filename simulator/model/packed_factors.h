@@ -7,26 +7,36 @@
 
 namespace vorax {
 
-// One triangle of the factors of the reduced black matrix: the entries of
-// each row together, in the order in which the row's sum takes them, rows
-// one after the other. The rows are also grouped in levels: the entries of a
-// row reach only rows of earlier levels, so that the rows of one level can
-// be taken in any order, and on any number of threads, with the same result.
-// Rows and columns count from 0.
+// Rows a thread takes at a time in a plane, between looks at the planes before.
+inline constexpr int4 kPlaneChunk = 32;
+
+// One triangle of the factors of the reduced black matrix, row after row in
+// the order of its solve (the upper one from its last row), so that a solve
+// streams through memory: each row's entries together, in the order in which
+// its sum takes them. Where the ordering keeps the black rows of each plane
+// of its sweep together, the positions are also cut into those planes: a
+// row reaches rows of its own plane before it and of the two planes before
+// only, so that threads can each take a plane, chunk by chunk, a little
+// behind the plane before. Rows, columns and positions count from 0.
 struct PackedTriangle {
-  bool upper = false;        // entries right of the diagonal: solved from the last row
-  std::vector<int4> start;   // first entry of each row, then the end
+  bool upper = false;        // entries right of the diagonal
+  int4 rows = 0;
+  std::vector<int4> plane;   // first position of each plane, then the end; empty: no planes
+  std::vector<int4> chunk;   // first chunk of kPlaneChunk rows of each plane, then the end
+  // For each chunk, the rows of the plane before and of the one before that
+  // which its rows reach, from the first of each.
+  std::vector<int4> wait;
+  std::vector<int4> start;   // first entry at each position, then the end
   std::vector<int4> col;     // column of each entry
   std::vector<real8> val;    // factor value of each entry
-  std::vector<real8> pivot;  // upper only: the diagonal of each row
-  std::vector<int4> level;   // first place in rows of each level, then the end
-  std::vector<int4> rows;    // the rows level by level, rising within a level
+  std::vector<real8> pivot;  // upper only: the diagonal at each position
 
-  int4 size() const { return static_cast<int4>(rows.size()); }
-  int4 levels() const { return level.empty() ? 0 : static_cast<int4>(level.size()) - 1; }
+  int4 row(int4 p) const { return upper ? rows - 1 - p : p; }
+  int4 position(int4 r) const { return upper ? rows - 1 - r : r; }
+  int4 planes() const { return plane.empty() ? 0 : static_cast<int4>(plane.size()) - 1; }
 };
 
-// Both triangles. Work storage of the solver: the levels and columns from the
+// Both triangles. Work storage of the solver: the order and columns from the
 // pattern of the reduced matrix, the values from each factorisation.
 struct PackedFactors {
   PackedTriangle lower, upper;

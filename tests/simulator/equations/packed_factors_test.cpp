@@ -7,7 +7,7 @@
 #include <ostream>
 #include <vector>
 
-#include "simulator/equations/level_rows.h"
+#include "simulator/equations/plane_rows.h"
 #include "simulator/equations/solvers.h"
 #include "tests/simulator/equations/solver_fixture.h"
 
@@ -109,7 +109,7 @@ struct Case {
   bool cylindrical;
   bool specified;  // specified values on the perimeter of every layer: unit rows, no couplings
   Kind kind;
-  bool shared;     // more than one thread shares the levels' rows
+  int4 planes;  // planes of the sweep the factors are cut into
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -176,30 +176,52 @@ class Threads {
 
 class PackedFactorsTest : public testing::TestWithParam<Case> {};
 
-// Every row of a level reaches only rows of earlier levels, and the levels
-// hold every row once: what lets the threads share a level.
-TEST_P(PackedFactorsTest, LevelsReachOnlyEarlierLevels) {
+// Every row has one position; its entries reach rows at earlier positions,
+// and, where the positions are cut into planes, rows of its own plane or of
+// earlier ones: what lets a solve take the positions in order, and threads
+// each take a plane.
+TEST_P(PackedFactorsTest, RowsReachOnlyEarlierPositionsAndPlanes) {
   const Case& c = GetParam();
   const test::NodeSystem sys = system_of(c);
   auto t = state_of(c, sys);
+  const int4 nbn = t->s.mcs.nbn;
   PackedFactors f;
   plan_factors(t->s, f);
-  const int4 nbn = t->s.mcs.nbn;
   for (const PackedTriangle* tri : {&f.lower, &f.upper}) {
     SCOPED_TRACE(tri->upper ? "upper" : "lower");
-    ASSERT_EQ(tri->size(), nbn);
-    std::vector<int4> level_of(static_cast<std::size_t>(nbn), -1);
-    for (int4 l = 0; l < tri->levels(); ++l)
-      for (int4 p = tri->level[l]; p < tri->level[l + 1]; ++p) {
-        const int4 i = tri->rows[p];
-        ASSERT_EQ(level_of[i], -1) << "row " << i << " twice";
-        level_of[i] = l;
-      }
-    for (int4 i = 0; i < nbn; ++i) {
-      ASSERT_NE(level_of[i], -1) << "row " << i << " in no level";
-      for (int4 e = tri->start[i]; e < tri->start[i + 1]; ++e)
-        EXPECT_LT(level_of[tri->col[e]], level_of[i]) << "row " << i << " reaches " << tri->col[e];
+    ASSERT_EQ(tri->rows, nbn);
+    EXPECT_EQ(tri->planes(), c.planes);
+    std::vector<int4> position_of(static_cast<std::size_t>(nbn), -1);
+    for (int4 p = 0; p < nbn; ++p) {
+      const int4 i = tri->row(p);
+      ASSERT_TRUE(i >= 0 && i < nbn);
+      ASSERT_EQ(position_of[i], -1) << "row " << i << " twice";
+      position_of[i] = p;
     }
+    std::vector<int4> plane_of(static_cast<std::size_t>(nbn), 0);
+    if (tri->planes() > 0) {
+      ASSERT_EQ(tri->plane.front(), 0);
+      ASSERT_EQ(tri->plane.back(), nbn);
+      for (int4 b = 0; b < tri->planes(); ++b) {
+        ASSERT_LT(tri->plane[b], tri->plane[b + 1]);
+        for (int4 p = tri->plane[b]; p < tri->plane[b + 1]; ++p) plane_of[p] = b;
+      }
+    }
+    for (int4 p = 0; p < nbn; ++p)
+      for (int4 e = tri->start[p]; e < tri->start[p + 1]; ++e) {
+        const int4 q = position_of[tri->col[e]];
+        EXPECT_LT(q, p) << "row " << tri->row(p) << " reaches " << tri->col[e];
+        if (tri->planes() == 0) continue;
+        // A chunk waits for every row its rows reach in the two planes before.
+        const int4 b = plane_of[p];
+        const int4 back = b - plane_of[q];
+        ASSERT_GE(back, 0);
+        ASSERT_LE(back, 2);
+        if (back == 0) continue;
+        const std::size_t chunk = tri->chunk[b] + (p - tri->plane[b]) / kPlaneChunk;
+        EXPECT_GE(tri->wait[2 * chunk + back - 1], q - tri->plane[b - back] + 1)
+            << "position " << p;
+      }
   }
 }
 
@@ -235,10 +257,8 @@ TEST_P(PackedFactorsTest, EqualToTheSerialAlgorithmsToTheBit) {
     EXPECT_TRUE(same_bits(w.ra, reduced)) << "reduced matrix";
     plan_factors(s, w.packed);
 #if defined(_OPENMP)
-    if (threads > 1) {
-      EXPECT_EQ(shares_rows(w.packed.lower), c.shared);
-      EXPECT_EQ(shares_rows(w.packed.upper), c.shared);
-    }
+    EXPECT_EQ(shares_planes(w.packed.lower), threads > 1 && c.planes > 1);
+    EXPECT_EQ(shares_planes(w.packed.upper), threads > 1 && c.planes > 1);
 #endif
     if (c.milu)
       rfactm(s, w.packed, w.ra, w.sumfil);
@@ -257,16 +277,17 @@ TEST_P(PackedFactorsTest, EqualToTheSerialAlgorithmsToTheBit) {
   }
 }
 
-// Grids large enough for the threads to share the levels' rows where the
-// ordering has levels of many rows; the zig-zag ordering chains its rows.
+// Grids large enough for threads to share the planes of the red-black
+// sweeps (the planes of the third sweep axis: z for directions 1 and 3, x
+// for 6); the zig-zag ordering numbers its black rows by diagonal planes.
 constexpr Case kCases[] = {
-    {"cartesian_milu", {40, 30, 30}, 3, 1, true, false, false, Kind::Upstream, true},
-    {"cartesian_ilu_sweep_k_first", {40, 30, 30}, 3, 6, false, false, false, Kind::Random, true},
-    {"cylindrical_milu", {384, 1, 128}, 3, 1, true, true, false, Kind::Upstream, true},
-    {"cylindrical_ilu", {384, 1, 128}, 3, 1, false, true, false, Kind::Symmetric, true},
-    {"specified_perimeter_milu", {40, 30, 30}, 3, 1, true, false, true, Kind::Upstream, true},
-    {"specified_perimeter_ilu", {40, 30, 30}, 3, 3, false, false, true, Kind::Upstream, true},
-    {"zig_zag_milu", {30, 20, 20}, 5, 1, true, false, false, Kind::Upstream, false},
+    {"cartesian_milu", {40, 30, 30}, 3, 1, true, false, false, Kind::Upstream, 30},
+    {"cartesian_ilu_sweep_x_last", {40, 30, 30}, 3, 6, false, false, false, Kind::Random, 40},
+    {"cylindrical_milu", {384, 1, 128}, 3, 1, true, true, false, Kind::Upstream, 128},
+    {"cylindrical_ilu", {384, 1, 128}, 3, 1, false, true, false, Kind::Symmetric, 128},
+    {"specified_perimeter_milu", {40, 30, 30}, 3, 1, true, false, true, Kind::Upstream, 30},
+    {"specified_perimeter_ilu", {40, 30, 30}, 3, 3, false, false, true, Kind::Upstream, 30},
+    {"zig_zag_milu", {40, 30, 30}, 5, 1, true, false, false, Kind::Upstream, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Systems, PackedFactorsTest, testing::ValuesIn(kCases),
