@@ -133,7 +133,7 @@ void gcgris(Sim& s, Array2<real8>& ap, Array2<real8>& bbp, Array2<real8>& ra, Ar
     for (int4 ib = 1; ib <= nbn; ++ib)
       for (int q = 1; q <= 19; ++q) asum += ra(q, ib) * ra(q, ib);
     s.mcs2.anorm = std::sqrt(asum);
-    plan_factors(s, packed);
+    if (!packed.planned) plan_factors(s, packed);
     if (mcs.milu)
       rfactm(s, packed, ra, sumfil);
     else

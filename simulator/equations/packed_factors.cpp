@@ -138,6 +138,7 @@ void plan_factors(const Sim& s, PackedFactors& f) {
   const std::vector<int4> planes = sweep_planes(s);
   plan_triangle(s.mcs, s.mcs.cirl, false, planes, f.lower);
   plan_triangle(s.mcs, s.mcs.cirh, true, planes, f.upper);
+  f.planned = true;
 }
 
 void pack_factors(const Sim& s, const Array2<real8>& ra, PackedFactors& f) {

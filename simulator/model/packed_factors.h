@@ -37,9 +37,12 @@ struct PackedTriangle {
 };
 
 // Both triangles. Work storage of the solver: the order and columns from the
-// pattern of the reduced matrix, the values from each factorisation.
+// pattern of the reduced matrix, planned on the first factorisation (the
+// pattern is the run's, as the reuse of a factorisation also takes it to
+// be), the values from each factorisation.
 struct PackedFactors {
   PackedTriangle lower, upper;
+  bool planned = false;
 };
 
 }  // namespace vorax
