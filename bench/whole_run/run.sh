@@ -3,7 +3,7 @@
 # solver iterations, time per iteration and peak memory of each run.
 #
 #   bench/whole_run/run.sh [-b NAME=VORAX]... [-g "NXxNY ..."] [-m "3 1"]
-#                          [-t "1 4"] [-r REPEATS] [-e EPSSLV] [-d DIR]
+#                          [-t "1 4"] [-w POLICY] [-r REPEATS] [-e EPSSLV] [-d DIR]
 #
 # -b  a simulator to time, under a name (repeatable; default
 #     now=build/simulator/vorax). Give the build before a change and the one
@@ -14,6 +14,8 @@
 # -m  solution methods (default "3 1"; the direct method 1 only on grids up
 #     to 1e5 cells, as its envelope at 1e6 cells does not fit in memory)
 # -t  OpenMP thread counts (default 1), held fixed (OMP_DYNAMIC=false)
+# -w  OMP_WAIT_POLICY of the runs (default: the library's own, busy waiting;
+#     "passive" keeps waiting threads off the cores that other work shares)
 # -r  rounds over every combination (default 1)
 # -e  EPSSLV of the conjugate-gradient runs (default 1.E-13)
 # -d  working directory (default a fresh temporary one, removed at the end)
@@ -33,16 +35,18 @@ threads=1
 rounds=1
 epsslv=1.E-13
 dir=""
-while getopts "b:g:m:t:r:e:d:" opt; do
+policy=""
+while getopts "b:g:m:t:w:r:e:d:" opt; do
   case $opt in
     b) names+=("${OPTARG%%=*}"); bins+=("$(realpath "${OPTARG#*=}")") ;;
     g) grids=$OPTARG ;;
     m) methods=$OPTARG ;;
     t) threads=$OPTARG ;;
+    w) policy=$OPTARG ;;
     r) rounds=$OPTARG ;;
     e) epsslv=$OPTARG ;;
     d) dir=$OPTARG ;;
-    *) sed -n '2,22p' "$0"; exit 2 ;;
+    *) sed -n '2,24p' "$0"; exit 2 ;;
   esac
 done
 if [ ${#bins[@]} -eq 0 ]; then
@@ -59,6 +63,8 @@ mkdir -p "$dir"
 cd "$dir"
 
 timer=()
+waiting=()
+[ -n "$policy" ] && waiting=(OMP_WAIT_POLICY="$policy")
 [ -x /usr/bin/time ] && timer=(/usr/bin/time -o time.txt -f "%e %M")
 
 printf '%-8s %-9s %6s %7s %9s %7s %9s %9s  %s\n' simulator grid method threads "wall s" iters "ms/iter" "peak MiB" listing
@@ -76,7 +82,7 @@ for ((round = 1; round <= rounds; ++round)); do
           rm -f ./*."$id" time.txt
           start=$(date +%s.%N)
           printf '%s\n%s\n' "$deck" "$id" |
-            OMP_NUM_THREADS=$t OMP_DYNAMIC=false OMP_PROC_BIND=false "${timer[@]}" "${bins[$b]}" > terminal.txt
+            env OMP_NUM_THREADS=$t OMP_DYNAMIC=false OMP_PROC_BIND=false "${waiting[@]}" "${timer[@]}" "${bins[$b]}" > terminal.txt
           end=$(date +%s.%N)
           grep -q "Simulation completed" terminal.txt || { echo "run.sh: ${names[$b]} failed on $deck" >&2; tail terminal.txt >&2; exit 1; }
           wall=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.2f", b - a }')
