@@ -152,7 +152,7 @@ void gcgris(Sim& s, Array2<real8>& ap, Array2<real8>& bbp, Array2<real8>& ra, Ar
   const Slice<real8> w = slice(ww);
   const Slice<real8> z = slice(zz);
   const Slice<real8> q = slice(sss);
-  const Slice<real8> x = slice(xx, nrn + 1, nbn);
+  const Slice<real8> x = slice(xx, 1, nbn);
 
   armult(s, z, rhs_r);
   vpsv(rhs_b, rhs_b, z, -1, nbn);

@@ -50,6 +50,7 @@ void solve(Sim& s) {
   aplbci(s);
   if (s.mcc.errexe) return;  // a failed enthalpy lookup leaves nothing worth solving
   auto& w = s.mcs2;
+  w.factored.serve(factorisation_reuse_can_serve(s));
   switch (s.mcc.slmeth) {
     case 1:
       tfrds(s, w.diagra, w.envlra, w.envura);

@@ -95,6 +95,10 @@ Slice<T> column(Array2<T>& a, int4 j) {
   return {&a(a.lbound(1), j), n};
 }
 
+// Whether a solve of this run can meet the matrix of the solve before it,
+// so that the solvers keep a copy of it (FactoredMatrix::serve).
+bool factorisation_reuse_can_serve(const Sim& s);
+
 // D4 direct solver (solution method 1). The three arrays are the reduced
 // matrix storage mcs2.diagra, mcs2.envlra, mcs2.envura, sized by mcs.nbn and
 // mcs.ipenv(nbn + 1). A pivot that is not positive sets flag 199 and

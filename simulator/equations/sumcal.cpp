@@ -1,5 +1,7 @@
 // sumcal: the end-of-step update: largest changes, rejection of the step, then the update phases.
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,6 +10,7 @@
 #include "common/grid/grid.h"
 #include "simulator/equations/equations.h"
 #include "simulator/equations/sumcal.h"
+#include "simulator/model/allocation.h"
 #include "simulator/model/captions.h"
 #include "simulator/model/errors.h"
 #include "simulator/model/sim.h"
@@ -116,17 +119,44 @@ bool rejected(Sim& s) {
   return true;
 }
 
+// The update phases of an accepted step, after its level n is kept.
+void update(Sim& s) {
+  real8 denmax = 0;
+  if (!sumcal_update(s, denmax)) return;
+  if (!sumcal_boundary_flows(s)) return;
+  if (s.mcb.fresur) free_surface_fractions(s);
+  sumcal_balances(s, denmax);
+  if (s.mcb.fresur) free_surface_move(s);
+}
+
 }  // namespace
 
 void keep_level_n(Sim& s) {
   auto& mcv = s.mcv;
+  auto& va = s.mcm.va;
   const int4 n = s.mcg.nxyz;
-  const std::pair<Array1<real8>*, const Array1<real8>*> kept[] = {
+  // The assembled matrix is idle from the end of the step's last solve to
+  // the next assembly, which writes every entry again: its storage holds them.
+  real8* at = nullptr;
+  if (va.allocated() && va.size() >= 3 * std::int64_t{n}) {
+    at = va.data();
+  } else {
+    allocate_or_stop("sumcal", [&] { mcv.level_n_own.resize(3 * static_cast<std::size_t>(n)); });
+    at = mcv.level_n_own.data();
+  }
+  const std::pair<LevelN*, const Array1<real8>*> kept[] = {
       {&mcv.denn, &mcv.den}, {&mcv.ehn, &mcv.eh}, {&mcv.pn, &mcv.p}};
   for (auto [to, from] : kept) {
-    if (!to->allocated() || to->extent() != n) to->allocate(n);
+    to->attach(at, n);
+    at += n;
     for (int4 m = 1; m <= n; ++m) (*to)(m) = (*from)(m);
   }
+}
+
+void drop_level_n(Sim& s) {
+  auto& mcv = s.mcv;
+  for (LevelN* v : {&mcv.denn, &mcv.ehn, &mcv.pn}) v->detach();
+  mcv.level_n_own = {};
 }
 
 void sumcal(Sim& s) {
@@ -137,12 +167,8 @@ void sumcal(Sim& s) {
   // The conduction profiles outside the region advance over the accepted step only.
   aplbce_accept(s);
   keep_level_n(s);
-  real8 denmax = 0;
-  if (!sumcal_update(s, denmax)) return;
-  if (!sumcal_boundary_flows(s)) return;
-  if (s.mcb.fresur) free_surface_fractions(s);
-  sumcal_balances(s, denmax);
-  if (s.mcb.fresur) free_surface_move(s);
+  update(s);
+  drop_level_n(s);
 }
 
 }  // namespace vorax

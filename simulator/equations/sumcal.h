@@ -12,8 +12,11 @@ struct Sim;
 
 // The density, enthalpy and pressure of level n (mcv.denn, ehn, pn), which the
 // equations of the step used, kept before the update replaces them: the
-// bookings of the boundary and well flows read them.
+// bookings of the boundary and well flows read them. They lie in the storage
+// of the assembled matrix, which the next assembly overwrites;
+// drop_level_n, at the end of the update, lets them go.
 void keep_level_n(Sim& s);
+void drop_level_n(Sim& s);
 
 // New pressures, temperatures and mass fractions of the active cells with
 // their pore volumes, matrix heat capacities, densities, viscosities and

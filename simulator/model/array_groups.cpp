@@ -56,7 +56,7 @@ void state(Sim& s, int4, ArrayVisitor& v) {
   auto& mcv = s.mcv;
   auto& mcm = s.mcm;
   const int4 n = s.mcg.nxyz;
-  v(mcv.dc, {0, n})(mcv.dfrac, n)(mcv.dp, {0, n})(mcv.dt, {0, n});
+  v(mcv.dc, {0, n})(mcv.dp, {0, n})(mcv.dt, {0, n});
   v(mcv.sxx, n)(mcv.syy, n)(mcv.szz, n)(mcv.vxx, n)(mcv.vyy, n)(mcv.vzz, n);
   v(mcm.rf, n);
   if (with_heat(s)) v(mcm.rh, n)(mcm.rh1, n);
@@ -87,7 +87,10 @@ void elements(Sim& s, int4, ArrayVisitor& v) {
   auto& mcp = s.mcp;
   auto& mcg = s.mcg;
   const int4 n = mcg.nxyz;
-  v(mcp.tx, n)(mcp.ty, n)(mcp.tz, n)(mcg.arx, n)(mcg.ary, n)(mcg.arz, n)(s.mg2.qfbcv, n)(s.mcb.isd, n);
+  v(mcp.tx, n)(mcp.ty, n)(mcp.tz, n)(mcg.arx, n)(mcg.ary, n)(mcg.arz, n);
+  // The specified-flux rates, one per flux cell, in a record of one per cell.
+  if (with_fluxes(s)) v(s.mg2.qfbcv, n);
+  v(s.mcb.isd, n);
   v(mcp.pv, n)(mcp.pmcv, n)(mcp.pmhv, n)(mcp.pmchv, n)(mcp.pvk, n);
   v(mcp.tfx, n)(mcp.tfy, n)(mcp.tfz, n);
   if (with_heat(s))
@@ -218,11 +221,13 @@ void iterative_orderings(Sim& s, int4, ArrayVisitor& v) {
   v(mcs.cir, 19, nh)(mcs.cirh, 10, nh)(mcs.cirl, 10, nh);
 }
 
+// A cycle of nsdr search directions; the solution is of the black rows only.
 void iterative_work(Sim& s, int4, ArrayVisitor& v) {
   auto& w = s.mcs2;
-  const int4 nbn = s.mcs.nbn, nrn = s.mcs.nrn, nsdr = s.mcs.nsdr;
-  v(w.ap, nrn, {0, nsdr})(w.bbp, nbn, {0, nsdr})(w.ra, 19, nbn)(w.rr, nrn)(w.sss, nbn);
-  v(w.xx, s.mcg.nxyz)(w.ww, nrn)(w.zz, nbn)(w.sumfil, nbn);
+  const int4 nbn = s.mcs.nbn, nrn = s.mcs.nrn;
+  const Bounds cycle{0, s.mcs.nsdr > 0 ? s.mcs.nsdr - 1 : -1};
+  v(w.ap, nrn, cycle)(w.bbp, nbn, cycle)(w.ra, 19, nbn)(w.rr, nrn)(w.sss, nbn);
+  v(w.xx, nbn)(w.ww, nrn)(w.zz, nbn)(w.sumfil, nbn);
 }
 
 void matrix(Sim& s, int4, ArrayVisitor& v) {

@@ -23,11 +23,15 @@ class FactoredMatrix {
   void record(const Array2<real8>& va, int kind);
   void done() { held_ = true; }
   void forget() { held_ = false; }
+  // Whether a solve can find the matrix of the one before it: off, no copy
+  // is kept and every matrix is factorised.
+  void serve(bool on) { serves_ = on; }
 
  private:
   std::vector<real8> copy_;
   int kind_ = 0;
   bool held_ = false;
+  bool serves_ = true;
 };
 
 struct Mcs2 {
@@ -38,12 +42,12 @@ struct Mcs2 {
 
   // Conjugate-gradient solver (methods 3 and 5).
   Array2<real8> ra;      // reduced 19-point black matrix, then its incomplete factors (19, nbn)
-  Array2<real8> ap;      // red-node vectors of the search directions (nrn, 0:nsdr)
-  Array2<real8> bbp;     // black-node vectors of the search directions (nbn, 0:nsdr)
+  Array2<real8> ap;      // red-node vectors of the search directions (nrn, 0:nsdr-1)
+  Array2<real8> bbp;     // black-node vectors of the search directions (nbn, 0:nsdr-1)
   Array1<real8> rr, ww;  // red-node work (nrn)
   Array1<real8> sss, zz;  // black-node work (nbn)
   Array1<real8> sumfil;  // row sums of the fill dropped by the modified factorisation (nbn)
-  Array1<real8> xx;      // work vector of the whole system (nxyz)
+  Array1<real8> xx;      // the solution of the black rows (nbn)
 
   // The matrix of the factors in diagra, envlra, envura or in ra; for ra
   // also the norm of the reduced matrix before its factorisation.

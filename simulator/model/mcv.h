@@ -5,10 +5,35 @@
 // their rates in kg/s, W and m^3/s.
 #pragma once
 
+#include <vector>
+
 #include "common/array/array.h"
 #include "common/array/types.h"
 
 namespace vorax {
+
+// One cell value at level n per cell (1..n), in storage lent to it; read
+// only while it is attached.
+class LevelN {
+ public:
+  void attach(real8* data, int4 n) {
+    data_ = data;
+    n_ = n;
+  }
+  void detach() { attach(nullptr, 0); }
+  real8& operator()(int4 m) {
+#if defined(VORAX_CHECK_BOUNDS)
+    if (m < 1 || m > n_) array_bounds_fault(0, m, Bounds{n_});
+#endif
+    return data_[m - 1];
+  }
+  real8 operator()(int4 m) const { return const_cast<LevelN&>(*this)(m); }
+  bool attached() const { return data_ != nullptr; }
+
+ private:
+  real8* data_ = nullptr;
+  int4 n_ = 0;
+};
 
 struct Mcv {
   // Per cell (nxyz).
@@ -23,11 +48,11 @@ struct Mcv {
   Array1<real8> dp;
   Array1<real8> dt;
   Array1<real8> dc;
-  Array1<real8> dfrac;  // allocated with the state; no stage gives it a value
   // Density, enthalpy and pressure at the start of the step being closed: the
   // end-of-step update books the boundary and well flows with the values the
-  // equations used (nxyz, allocated by the update when first needed).
-  Array1<real8> denn, ehn, pn;
+  // equations used (nxyz), kept only while it runs.
+  LevelN denn, ehn, pn;
+  std::vector<real8> level_n_own;  // their storage where the assembled matrix cannot lend its own
   // Fluid mass flow rate across the +x, +y, +z face, positive toward +, kg/s.
   Array1<real8> sxx, syy, szz;
   // Interstitial velocity across the +x, +y, +z face, m/s.

@@ -169,6 +169,9 @@ void closef(Sim& s) {
     errprt(s, kFirstFlag, kLastFlag);  // the warnings of a run that ended normally, once
     dispose_of_files(s, close);
     release_array_groups(s);
+    // The solver's factors and the copy of their matrix go with its arrays.
+    s.mcs2.packed = {};
+    s.mcs2.factored = {};
   }
   if (close.first_failure()) std::rethrow_exception(close.first_failure());
 }

@@ -589,7 +589,7 @@ void wellsr(Sim& s) {
   mcw.cwatch = false;
   Array1<real8> mob;
   Array1<int4> shut;
-  AllocationGroup{"wellsr"}(mob, s.mcg.nxyz)(shut, std::max<int4>(mcw.nwel, 1));
+  AllocationGroup{"wellsr"}(mob, s.mcg.nz)(shut, std::max<int4>(mcw.nwel, 1));
   WellComputation wc(s, mob, shut);
   for (int4 i = 1; i <= mcw.nwel; ++i)
     if (!wc.compute(i)) return;

@@ -710,7 +710,7 @@ TEST(RestartAllocation, ShapesOfTheArraysThatAreNotInTheFile) {
   auto it = test::make_checkpoint_sim(c);
   rstart_allocate(it->s, 0);
   EXPECT_EQ(it->s.mcs2.ap.lbound(2), 0);
-  EXPECT_EQ(it->s.mcs2.ap.ubound(2), c.nsdr);
+  EXPECT_EQ(it->s.mcs2.ap.ubound(2), c.nsdr - 1);
   EXPECT_FALSE(it->s.mcs.ipenv.allocated());
 }
 

@@ -123,6 +123,54 @@ TEST(Reuse, IncompleteFactorsAreNotReusedAcrossKinds) {
   EXPECT_TRUE(same_bits(t->s.mcs2.ra, fresh->s.mcs2.ra));
 }
 
+// Where no solve can meet the matrix of the one before, no copy of it is
+// kept: the factorisation of a solve is then held for none.
+TEST(Reuse, TheMatrixIsKeptOnlyWhereReuseCanServe) {
+  for (const ReuseCase& c : {ReuseCase{"direct", 1, false}, ReuseCase{"red_black_ilu", 3, false}}) {
+    for (const bool serves : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (serves ? " serves" : " does not serve"));
+      const test::NodeSystem sys = system_of(setup_of(c).g, 5);
+      auto t = test::make_solver_sim(setup_of(c));
+      Sim& s = t->s;
+      test::load(s, sys);
+      const Array2<real8> assembled = s.mcm.va;
+      s.mcs2.factored.serve(serves);
+      solve(s);
+      EXPECT_EQ(s.mcs2.factored.holds(assembled, c.method == 1 ? 0 : 1), serves);
+    }
+  }
+}
+
+// Heat and solute share the solver with the flow in turn; the copy is kept
+// for runs where one equation's solve can follow its own.
+TEST(Reuse, ReuseServesWhereAnEquationCanBeSolvedTwiceInARow) {
+  const struct {
+    const char* what;
+    bool heat, solute, cylindrical, automatic_steps;
+    int4 wells;
+    bool serves;
+  } cases[] = {
+      {"flow only", false, false, false, false, 0, true},
+      {"heat, fixed steps, no well", true, false, false, false, 0, false},
+      {"solute, fixed steps, no well", false, true, false, false, 0, false},
+      {"heat, a well's bore pressure loop", true, false, false, false, 1, true},
+      {"heat, a well on the axis of an r-z grid", true, false, true, false, 1, false},
+      {"solute, a step repeated after its flow", false, true, false, true, 0, true},
+      {"heat and solute, a sub-pass", true, true, false, false, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto t = test::make_solver_sim(setup_of(ReuseCase{"direct", 1, false}));
+    Sim& s = t->s;
+    s.mcc.heat = c.heat;
+    s.mcc.solute = c.solute;
+    s.mcc.cylind = c.cylindrical;
+    s.mcc.autots = c.automatic_steps;
+    s.mcw.nwel = c.wells;
+    EXPECT_EQ(factorisation_reuse_can_serve(s), c.serves);
+  }
+}
+
 // A factorisation that stopped at a bad pivot is no factorisation: the same
 // matrix again fails again instead of using what the failed one left.
 TEST(Reuse, FailedDirectFactorisationIsNotReused) {

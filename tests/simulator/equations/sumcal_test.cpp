@@ -9,6 +9,7 @@
 
 #include "simulator/driver/driver.h"
 #include "simulator/equations/equations.h"
+#include "simulator/equations/sumcal.h"
 #include "simulator/model/fluid_properties.h"
 #include "simulator/model/unit.h"
 #include "simulator/output/output.h"
@@ -300,6 +301,40 @@ TEST(Sumcal, CellUpdateOfAFlowRun) {
   EXPECT_EQ(v.den(6), 1);
   EXPECT_EQ(v.t(1), 40);
   EXPECT_EQ(v.c(1), 0.5);
+}
+
+// The bookings read the cells at level n after the update has replaced
+// them: kept in the storage of the assembled matrix, idle until the next
+// assembly, or in their own where there is no matrix, and let go with the
+// update.
+TEST(Sumcal, LevelNOutlivesTheCellUpdateAndGoesWithIt) {
+  for (const bool matrix : {true, false}) {
+    SCOPED_TRACE(matrix ? "in the matrix" : "on their own");
+    auto t = make(true);
+    Sim& s = t->s;
+    auto& v = s.mcv;
+    s.mcc.autots = false;
+    if (!matrix) s.mcm.va.deallocate();
+    for (int4 m = 1; m <= 12; ++m) v.dp(m) = 1000 * m;
+    for (int4 m = 1; m <= 12; ++m) v.dt(m) = 0.5 * m;
+    const Array1<real8> den = v.den, eh = v.eh, p = v.p;
+    keep_level_n(s);
+    real8 denmax = 0;
+    ASSERT_TRUE(sumcal_update(s, denmax));
+    ASSERT_NE(v.p(1), p(1));
+    ASSERT_NE(v.eh(1), eh(1));
+    for (int4 m = 1; m <= 12; ++m) {
+      EXPECT_EQ(v.denn(m), den(m)) << m;
+      EXPECT_EQ(v.ehn(m), eh(m)) << m;
+      EXPECT_EQ(v.pn(m), p(m)) << m;
+    }
+    if (matrix) {
+      EXPECT_EQ(s.mcm.va.data()[0], den(1));
+      EXPECT_EQ(s.mcm.va.data()[2 * 12], p(1));
+    }
+    drop_level_n(s);
+    for (const LevelN* kept : {&v.denn, &v.ehn, &v.pn}) EXPECT_FALSE(kept->attached());
+  }
 }
 
 TEST(Sumcal, CellUpdateOfAHeatAndSoluteRun) {

@@ -62,7 +62,7 @@ TEST(Init1, FirstArrays) {
     EXPECT_EQ(a->lbound(), 1);
     EXPECT_EQ(a->ubound(), n);
   }
-  for (const auto* a : {&s.mct.aprnt1, &s.mct.aprnt5, &s.mcv.dfrac, &s.mcv.sxx, &s.mcv.vzz, &s.mcm.rf, &s.mcm.rs1,
+  for (const auto* a : {&s.mct.aprnt1, &s.mct.aprnt5, &s.mcv.sxx, &s.mcv.vzz, &s.mcm.rf, &s.mcm.rs1,
                         &s.mcv.c, &s.mcv.den, &s.mcv.eh, &s.mcv.frac, &s.mcv.p, &s.mcv.t, &s.mcv.vis}) {
     EXPECT_EQ(a->lbound(), 1);
     EXPECT_EQ(a->ubound(), n);

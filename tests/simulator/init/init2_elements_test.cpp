@@ -155,22 +155,30 @@ TEST(Init2Elements, CoincidentPlanesGiveNoInfiniteConductance) {
   EXPECT_DOUBLE_EQ(s.mcp.tx(s.mcg.cellno(2, 2, 2)), 4 * 1e-12 * 0.25 / 2);
 }
 
-// The dispersive conductances of heat and of solute only in runs of them.
+// The dispersive conductances of heat and of solute only in runs of them,
+// the specified-flux rates only in runs with flux cells (one per cell, as
+// their checkpoint record holds them).
 TEST(Init2Elements, AllocatesGroupTwoOverTheGrid) {
   for (const bool heat : {false, true}) {
     for (const bool solute : {false, true}) {
+      const bool fluxes = heat != solute;
       SCOPED_TRACE(std::to_string(heat) + std::to_string(solute));
       auto t = make_box_input();
       Sim& s = t->s;
       s.mcc.heat = heat;
       s.mcc.solute = solute;
+      s.mcb.nfbc = fluxes ? 2 : 0;
       run_to_faces(s);
       for (const Array1<real8>* a :
-           {&s.mcp.tx,   &s.mcp.ty,    &s.mcp.tz,  &s.mcg.arx, &s.mcg.ary, &s.mcg.arz, &s.mg2.qfbcv, &s.mcp.pv,
+           {&s.mcp.tx,   &s.mcp.ty,   &s.mcp.tz,    &s.mcg.arx, &s.mcg.ary, &s.mcg.arz, &s.mcp.pv,
             &s.mcp.pmcv, &s.mcp.pmhv, &s.mcp.pmchv, &s.mcp.pvk, &s.mcp.tfx, &s.mcp.tfy, &s.mcp.tfz}) {
         ASSERT_TRUE(a->allocated());
         EXPECT_EQ(a->lbound(), 1);
         EXPECT_EQ(a->ubound(), 27);
+      }
+      ASSERT_EQ(s.mg2.qfbcv.allocated(), fluxes);
+      if (fluxes) {
+        EXPECT_EQ(s.mg2.qfbcv.ubound(), 27);
       }
       for (const Array1<real8>* a : {&s.mcp.thx, &s.mcp.thy, &s.mcp.thz, &s.mcp.thxy, &s.mcp.thxz, &s.mcp.thyx,
                                      &s.mcp.thyz, &s.mcp.thzx, &s.mcp.thzy}) {

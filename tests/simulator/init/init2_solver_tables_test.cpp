@@ -199,13 +199,14 @@ TEST(Init2SolverTables, IterativeSolverStructuresAndStorage) {
     EXPECT_EQ(mcs.nrn, 12);
     EXPECT_EQ(mcs.nbn, 12);
     EXPECT_EQ(mcs2.ap.extent(1), 12);
+    // Directions 0 to nsdr - 1 of a cycle.
     EXPECT_EQ(mcs2.ap.lbound(2), 0);
-    EXPECT_EQ(mcs2.ap.ubound(2), 5);
+    EXPECT_EQ(mcs2.ap.ubound(2), 4);
     EXPECT_EQ(mcs2.bbp.extent(1), 12);
-    EXPECT_EQ(mcs2.bbp.ubound(2), 5);
+    EXPECT_EQ(mcs2.bbp.ubound(2), 4);
     EXPECT_EQ(mcs2.ra.extent(1), 19);
     EXPECT_EQ(mcs2.ra.extent(2), 12);
-    EXPECT_EQ(mcs2.xx.extent(), 24);
+    EXPECT_EQ(mcs2.xx.extent(), 12);  // the black rows' solution
     for (const Array1<real8>* a : {&mcs2.rr, &mcs2.ww}) EXPECT_EQ(a->extent(), 12);
     for (const Array1<real8>* a : {&mcs2.sss, &mcs2.zz, &mcs2.sumfil}) EXPECT_EQ(a->extent(), 12);
     EXPECT_EQ(mcs.cir.extent(2), 12);
@@ -244,8 +245,8 @@ TEST(Init2SolverTables, UnusableIterativeParametersAreInputErrors) {
     EXPECT_EQ(s.mcs.ind.allocated(), !c.direction_flag);
     EXPECT_TRUE(s.mcm.va.allocated());
     if (!c.direction_flag) {
-      // A restart count below 1 still gets its arrays: nsdr 0 one column, below 0 none.
-      EXPECT_EQ(s.mcs2.ap.extent(2), std::max(c.nsdr + 1, 0));
+      // A restart count below 1 still gets its arrays, of no direction.
+      EXPECT_EQ(s.mcs2.ap.extent(2), 0);
     }
   }
 }

@@ -169,12 +169,15 @@ const Names kOfSolute = {"mcm.rs",   "mcm.rs1",  "mcp.tsx",  "mcp.tsxy", "mcp.ts
                          "mcp.tsyx", "mcp.tsyz", "mcp.tsz",  "mcp.tszx", "mcp.tszy"};
 const Names kOfTransport = {"mcm.cc24", "mcm.cc34", "mcm.cc35"};
 const Names kOfIterativeSolvers = {"mcs.cir", "mcs.cirh", "mcs.cirl"};
+// The specified-flux rates, by flux cell.
+const Names kOfFluxCells = {"mg2.qfbcv"};
 
 struct NeedCase {
   const char* name;
   const char* example;
   bool iterative;
   bool transport;  // heat and solute
+  bool fluxes;     // specified-flux cells
 };
 
 class ArrayGroupsByNeed : public ::testing::TestWithParam<NeedCase> {};
@@ -186,6 +189,7 @@ TEST_P(ArrayGroupsByNeed, ANewRunHoldsTheArraysOfItsEquationsAndSolverOnlyAndRel
   ASSERT_FALSE(s.mcc.errexi);
   ASSERT_EQ(s.mcc.heat, c.transport);
   ASSERT_EQ(s.mcc.solute, c.transport);
+  ASSERT_EQ(s.mcb.nfbc > 0, c.fluxes);
   const Names held = names_of(allocated_arrays(s));
   const auto holds = [&](const Names& some) { return without(some, held).empty(); };
   const auto lacks = [&](const Names& some) { return without(some, held) == some; };
@@ -193,6 +197,7 @@ TEST_P(ArrayGroupsByNeed, ANewRunHoldsTheArraysOfItsEquationsAndSolverOnlyAndRel
   EXPECT_TRUE(c.transport ? holds(kOfSolute) : lacks(kOfSolute));
   EXPECT_TRUE(c.transport ? holds(kOfTransport) : lacks(kOfTransport));
   EXPECT_TRUE(c.iterative ? holds(kOfIterativeSolvers) : lacks(kOfIterativeSolvers));
+  EXPECT_TRUE(c.fluxes ? holds(kOfFluxCells) : lacks(kOfFluxCells));
   // What every run has stays.
   EXPECT_TRUE(holds({"mcm.rf", "mcm.va", "mcp.tfx", "mcs.ci"}));
 
@@ -202,10 +207,10 @@ TEST_P(ArrayGroupsByNeed, ANewRunHoldsTheArraysOfItsEquationsAndSolverOnlyAndRel
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, ArrayGroupsByNeed,
-                         ::testing::Values(NeedCase{"flow_direct", "ex1.dat", false, false},
-                                           NeedCase{"flow_iterative", "ex1.dat", true, false},
-                                           NeedCase{"transport_direct", "ex2.dat", false, true},
-                                           NeedCase{"transport_iterative", "ex2.dat", true, true}),
+                         ::testing::Values(NeedCase{"flow_direct", "ex1.dat", false, false, false},
+                                           NeedCase{"flow_iterative", "ex1.dat", true, false, false},
+                                           NeedCase{"transport_direct", "ex2.dat", false, true, true},
+                                           NeedCase{"transport_iterative", "ex2.dat", true, true, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 constexpr int4 kHalfOfA32BitProduct = 65536;  // its square does not fit a 32-bit bound

@@ -133,7 +133,7 @@ void for_each_module_member(V&& v) {
   VORAX_MEMBER(mct, aprnt5);
   VORAX_MEMBER(mcv, p); VORAX_MEMBER(mcv, t); VORAX_MEMBER(mcv, c); VORAX_MEMBER(mcv, den); VORAX_MEMBER(mcv, vis);
   VORAX_MEMBER(mcv, eh); VORAX_MEMBER(mcv, frac); VORAX_MEMBER(mcv, dp); VORAX_MEMBER(mcv, dt);
-  VORAX_MEMBER(mcv, dc); VORAX_MEMBER(mcv, dfrac); VORAX_MEMBER(mcv, sxx); VORAX_MEMBER(mcv, syy);
+  VORAX_MEMBER(mcv, dc); VORAX_MEMBER(mcv, sxx); VORAX_MEMBER(mcv, syy);
   VORAX_MEMBER(mcv, szz); VORAX_MEMBER(mcv, vxx); VORAX_MEMBER(mcv, vyy); VORAX_MEMBER(mcv, vzz);
   VORAX_MEMBER(mcv, time); VORAX_MEMBER(mcv, deltim); VORAX_MEMBER(mcv, dtmsav); VORAX_MEMBER(mcv, itime);
   VORAX_MEMBER(mcv, nrsttp); VORAX_MEMBER(mcv, nmapr); VORAX_MEMBER(mcv, dpmax); VORAX_MEMBER(mcv, dtmax);

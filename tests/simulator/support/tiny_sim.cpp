@@ -129,7 +129,7 @@ std::unique_ptr<TestSim> make_tiny_sim(TinyGrid g) {
   for (Array1<real8>* a : {&mct.aprnt1, &mct.aprnt2, &mct.aprnt3, &mct.aprnt4, &mct.aprnt5}) a->allocate(n);
 
   for (Array1<real8>* a : {&mcv.dp, &mcv.dt, &mcv.dc}) a->allocate({0, n});
-  for (Array1<real8>* a : {&mcv.dfrac, &mcv.sxx, &mcv.syy, &mcv.szz, &mcv.vxx, &mcv.vyy, &mcv.vzz}) a->allocate(n);
+  for (Array1<real8>* a : {&mcv.sxx, &mcv.syy, &mcv.szz, &mcv.vxx, &mcv.vyy, &mcv.vzz}) a->allocate(n);
   mcv.p.allocate(n);
   mcv.t.allocate(n, mcp.t0);
   mcv.c.allocate(n, 0.0);
