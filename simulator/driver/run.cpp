@@ -85,6 +85,8 @@ int run(Sim& s, const Stages& st) {
       // with the input error set they only print the index array as read.
       if (!mcc.errexi && !mcc.errexe) st.init2(s);
       st.error4(s);
+      // The initial water table is input to the set-up and its checks only.
+      s.mg2.hwt.deallocate();
     }
     st.write2(s);
     // An execution fault before the first step (init2 stopping early leaves its

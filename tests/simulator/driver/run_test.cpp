@@ -116,6 +116,22 @@ TEST(Driver, NewRunWhoseFirstGroup3IsThru) {
   EXPECT_TRUE(r.questions.empty());
 }
 
+// The initial water table serves the set-up and its checks, and goes before
+// the output of the initial state.
+TEST(Driver, TheInitialWaterTableGoesAfterTheChecksOfTheSetUp) {
+  Recorder r;
+  r.act["read2"] = [](Sim& s) { s.mg2.hwt.allocate(s.mcg.nxyz, 4.5); };
+  r.act["error4"] = [](Sim& s) {
+    ASSERT_TRUE(s.mg2.hwt.allocated());
+    EXPECT_EQ(s.mg2.hwt(1), 4.5);
+  };
+  r.act["write2"] = [](Sim& s) { EXPECT_FALSE(s.mg2.hwt.allocated()); };
+  r.act["read3"] = [](Sim& s) { s.mcc.thru = true; };
+  Harness run;
+  EXPECT_EQ(run.go(r), kStatusNormal);
+  EXPECT_EQ(run.terminal(), " Simulation completed\n");
+}
+
 TEST(Driver, ReleaseNameAndClearedFlagsBeforeTheFirstStage) {
   Recorder r;
   r.act["openf"] = [](Sim& s) {
