@@ -21,6 +21,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "simulator/equations/solvers.h"
 #include "simulator/model/sim.h"
@@ -465,7 +466,9 @@ void BM_NaturalIccg(benchmark::State& state) {
 // move at the least: the coefficients and neighbour rows it reads once, its
 // vectors read and written once. Their rate against the triad's (a = b + s c
 // over the black rows, the floor of what a pass over memory costs) is how
-// near the bandwidth floor they run.
+// near the bandwidth floor they run; at 316 the black rows' vectors still fit
+// in the last-level cache, the coefficients do not: BM_TriadBeyondCache gives
+// the floor from memory.
 enum Kernel { kAbmult, kArmult, kDbmult, kRbmult, kLsolv, kUsolv, kVpsv, kTriad };
 
 // An NX x NX x 10 problem (MILU) with its reduced matrix formed and the
@@ -483,6 +486,8 @@ void BM_Kernels(benchmark::State& state) {
   auto p = reduced_problem(static_cast<int4>(state.range(0)), static_cast<int4>(state.range(2)));
   Sim& s = *p->s;
   auto& w = s.mcs2;
+  const int4 which = static_cast<int4>(state.range(1));
+  if (state.range(3) > 0) plan_factors(s, w.packed, static_cast<int>(state.range(3)));
   rfactm(s, w.packed, w.ra, w.sumfil);
   pack_factors(s, w.ra, w.packed);
   const int4 nrn = s.mcs.nrn;
@@ -495,7 +500,6 @@ void BM_Kernels(benchmark::State& state) {
     lower += s.mcs.cirl(1, i);
     upper += s.mcs.cirh(1, i);
   }
-  const int4 which = static_cast<int4>(state.range(1));
   // 8-byte values, 4-byte neighbour rows; six of each per 7-point row.
   const std::int64_t row7 = 6 * (8 + 4);
   std::int64_t bytes = 0;
@@ -529,6 +533,26 @@ void BM_Kernels(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * bytes);
   if (which == kLsolv || which == kUsolv) state.counters["planes"] = w.packed.lower.planes();
   state.SetLabel(std::array{"abmult", "armult", "dbmult", "rbmult", "lsolv", "usolv", "vpsv", "triad"}[which]);
+}
+
+// The triad of BM_Kernels, a = b + s c, on one thread over three arrays of
+// MIB MiB each: beyond the last-level cache, what one core gets from memory.
+void BM_TriadBeyondCache(benchmark::State& state) {
+  const std::size_t n = static_cast<std::size_t>(state.range(0)) * (1 << 20) / sizeof(real8);
+  std::vector<real8> a(n, 0.0), b(n), c(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    b[i] = 1.0 / static_cast<real8>(i + 1);
+    c[i] = static_cast<real8>(i % 7);
+  }
+  real8* const ap = a.data();
+  const real8* const bp = b.data();
+  const real8* const cp = c.data();
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < n; ++i) ap[i] = bp[i] + 0.5 * cp[i];
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(3 * n * sizeof(real8)));
+  state.SetLabel("triad");
 }
 
 // What a factorisation of the iterative solver does on an NX x NX x 10 grid
@@ -601,9 +625,16 @@ BENCHMARK(BM_Iterative)
 BENCHMARK(BM_NaturalIccg)->Arg(47)->Arg(60)->Arg(100)->ArgName("n")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Kernels)
     ->ArgsProduct(
-        {{100, 316}, {kTriad, kAbmult, kArmult, kDbmult, kRbmult, kLsolv, kUsolv, kVpsv}, {3, 5}})
-    ->ArgNames({"nx", "kernel", "method"})
+        {{100, 316}, {kTriad, kAbmult, kArmult, kDbmult, kRbmult, kLsolv, kUsolv, kVpsv}, {3, 5}, {0}})
+    ->ArgNames({"nx", "kernel", "method", "streams"})
     ->Unit(benchmark::kMicrosecond);
+// The upper solve with its planes' sweep lines interleaved in so many streams
+// (1: in the order of the sweep, each row waiting on the one before).
+BENCHMARK(BM_Kernels)
+    ->ArgsProduct({{316}, {kUsolv}, {3}, {1, 2, 3, 4, 6, 8}})
+    ->ArgNames({"nx", "kernel", "method", "streams"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TriadBeyondCache)->Arg(64)->ArgName("mib")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Factorisation)
     ->ArgsProduct({{100, 316}, {kFormr, kPlan, kRfactm, kPack}, {3, 5}})
     ->ArgNames({"nx", "stage", "method"})

@@ -139,8 +139,11 @@ void scale_red_rows(Sim& s);
 // The order, planes and columns of both triangles of the incomplete factors
 // from the pattern mcs.cir, cirl, cirh and the ordering, for the
 // factorisations and the triangular solves; their values come with
-// pack_factors.
-void plan_factors(const Sim& s, PackedFactors& f);
+// pack_factors. The upper triangle interleaves the sweep lines of each plane
+// in upper_streams streams (1: the rows in the order of the sweep); two hide
+// the wait on the row before as well as more do, which read more lines at
+// once and were slower (bench/solvers).
+void plan_factors(const Sim& s, PackedFactors& f, int upper_streams = kUpperStreams);
 // The factors in ra into f, planned for the same pattern.
 void pack_factors(const Sim& s, const Array2<real8>& ra, PackedFactors& f);
 // Incomplete LU factorisation of ra in place on its own pattern; fill outside

@@ -10,6 +10,9 @@ namespace vorax {
 // Rows a thread takes at a time in a plane, between looks at the planes before.
 inline constexpr int4 kPlaneChunk = 32;
 
+// Chains of the upper triangle a plane's positions interleave (see order).
+inline constexpr int kUpperStreams = 2;
+
 // One triangle of the factors of the reduced black matrix, row after row in
 // the order of its solve (the upper one from its last row), so that a solve
 // streams through memory: each row's entries together, in the order in which
@@ -18,6 +21,12 @@ inline constexpr int4 kPlaneChunk = 32;
 // row reaches rows of its own plane before it and of the two planes before
 // only, so that threads can each take a plane, chunk by chunk, a little
 // behind the plane before. Rows, columns and positions count from 0.
+//
+// In the upper triangle each row's sum starts with the row solved just
+// before it along its sweep line, so in that order every row would wait on
+// the whole of the one before. Its positions so take the rows of each plane
+// from several sweep lines in turn, each row after every row it reads: the
+// order of a row's sum, and so every result, stays the same.
 struct PackedTriangle {
   bool upper = false;        // entries right of the diagonal
   int4 rows = 0;
@@ -26,13 +35,13 @@ struct PackedTriangle {
   // For each chunk, the rows of the plane before and of the one before that
   // which its rows reach, from the first of each.
   std::vector<int4> wait;
+  std::vector<int4> order;   // row at each position; empty: the row is the position
   std::vector<int4> start;   // first entry at each position, then the end
   std::vector<int4> col;     // column of each entry
   std::vector<real8> val;    // factor value of each entry
   std::vector<real8> pivot;  // upper only: the diagonal at each position
 
-  int4 row(int4 p) const { return upper ? rows - 1 - p : p; }
-  int4 position(int4 r) const { return upper ? rows - 1 - r : r; }
+  int4 row(int4 p) const { return order.empty() ? p : order[static_cast<std::size_t>(p)]; }
   int4 planes() const { return plane.empty() ? 0 : static_cast<int4>(plane.size()) - 1; }
 };
 

@@ -179,49 +179,82 @@ class PackedFactorsTest : public testing::TestWithParam<Case> {};
 // Every row has one position; its entries reach rows at earlier positions,
 // and, where the positions are cut into planes, rows of its own plane or of
 // earlier ones: what lets a solve take the positions in order, and threads
-// each take a plane.
+// each take a plane. For the upper triangle's interleaving in any number of
+// streams; in one, the rows keep the order of the sweep.
 TEST_P(PackedFactorsTest, RowsReachOnlyEarlierPositionsAndPlanes) {
   const Case& c = GetParam();
   const test::NodeSystem sys = system_of(c);
   auto t = state_of(c, sys);
   const int4 nbn = t->s.mcs.nbn;
-  PackedFactors f;
-  plan_factors(t->s, f);
-  for (const PackedTriangle* tri : {&f.lower, &f.upper}) {
-    SCOPED_TRACE(tri->upper ? "upper" : "lower");
-    ASSERT_EQ(tri->rows, nbn);
-    EXPECT_EQ(tri->planes(), c.planes);
-    std::vector<int4> position_of(static_cast<std::size_t>(nbn), -1);
-    for (int4 p = 0; p < nbn; ++p) {
-      const int4 i = tri->row(p);
-      ASSERT_TRUE(i >= 0 && i < nbn);
-      ASSERT_EQ(position_of[i], -1) << "row " << i << " twice";
-      position_of[i] = p;
-    }
-    std::vector<int4> plane_of(static_cast<std::size_t>(nbn), 0);
-    if (tri->planes() > 0) {
-      ASSERT_EQ(tri->plane.front(), 0);
-      ASSERT_EQ(tri->plane.back(), nbn);
-      for (int4 b = 0; b < tri->planes(); ++b) {
-        ASSERT_LT(tri->plane[b], tri->plane[b + 1]);
-        for (int4 p = tri->plane[b]; p < tri->plane[b + 1]; ++p) plane_of[p] = b;
+  for (int streams : {1, 2, kUpperStreams, 7}) {
+    SCOPED_TRACE(testing::Message() << streams << " streams");
+    PackedFactors f;
+    plan_factors(t->s, f, streams);
+    for (const PackedTriangle* tri : {&f.lower, &f.upper}) {
+      SCOPED_TRACE(tri->upper ? "upper" : "lower");
+      ASSERT_EQ(tri->rows, nbn);
+      EXPECT_EQ(tri->planes(), c.planes);
+      std::vector<int4> position_of(static_cast<std::size_t>(nbn), -1);
+      for (int4 p = 0; p < nbn; ++p) {
+        const int4 i = tri->row(p);
+        ASSERT_TRUE(i >= 0 && i < nbn);
+        ASSERT_EQ(position_of[i], -1) << "row " << i << " twice";
+        position_of[i] = p;
       }
-    }
-    for (int4 p = 0; p < nbn; ++p)
-      for (int4 e = tri->start[p]; e < tri->start[p + 1]; ++e) {
-        const int4 q = position_of[tri->col[e]];
-        EXPECT_LT(q, p) << "row " << tri->row(p) << " reaches " << tri->col[e];
-        if (tri->planes() == 0) continue;
-        // A chunk waits for every row its rows reach in the two planes before.
-        const int4 b = plane_of[p];
-        const int4 back = b - plane_of[q];
-        ASSERT_GE(back, 0);
-        ASSERT_LE(back, 2);
-        if (back == 0) continue;
-        const std::size_t chunk = tri->chunk[b] + (p - tri->plane[b]) / kPlaneChunk;
-        EXPECT_GE(tri->wait[2 * chunk + back - 1], q - tri->plane[b - back] + 1)
-            << "position " << p;
+      if (!tri->upper || streams == 1) {
+        for (int4 p = 0; p < nbn; ++p) ASSERT_EQ(tri->row(p), tri->upper ? nbn - 1 - p : p);
       }
+      std::vector<int4> plane_of(static_cast<std::size_t>(nbn), 0);
+      if (tri->planes() > 0) {
+        ASSERT_EQ(tri->plane.front(), 0);
+        ASSERT_EQ(tri->plane.back(), nbn);
+        for (int4 b = 0; b < tri->planes(); ++b) {
+          ASSERT_LT(tri->plane[b], tri->plane[b + 1]);
+          for (int4 p = tri->plane[b]; p < tri->plane[b + 1]; ++p) plane_of[p] = b;
+        }
+      }
+      for (int4 p = 0; p < nbn; ++p)
+        for (int4 e = tri->start[p]; e < tri->start[p + 1]; ++e) {
+          const int4 q = position_of[tri->col[e]];
+          ASSERT_LT(q, p) << "row " << tri->row(p) << " reaches " << tri->col[e];
+          if (tri->planes() == 0) continue;
+          // A chunk waits for every row its rows reach in the two planes before.
+          const int4 b = plane_of[p];
+          const int4 back = b - plane_of[q];
+          ASSERT_GE(back, 0);
+          ASSERT_LE(back, 2);
+          if (back == 0) continue;
+          const std::size_t chunk = tri->chunk[b] + (p - tri->plane[b]) / kPlaneChunk;
+          EXPECT_GE(tri->wait[2 * chunk + back - 1], q - tri->plane[b - back] + 1)
+              << "position " << p;
+        }
+    }
+  }
+}
+
+// The upper triangle's positions rarely take a row that reads the row just
+// before it, where a plane holds several sweep lines to interleave; in the
+// order of the sweep nearly all do, and each would wait on the whole of the
+// row before.
+TEST_P(PackedFactorsTest, UpperRowsRarelyReadTheRowJustBefore) {
+  const Case& c = GetParam();
+  if (c.method != 3 || c.cylindrical) GTEST_SKIP() << "one sweep line a plane";
+  const test::NodeSystem sys = system_of(c);
+  auto t = state_of(c, sys);
+  const int4 nbn = t->s.mcs.nbn;
+  for (int streams : {1, kUpperStreams}) {
+    SCOPED_TRACE(testing::Message() << streams << " streams");
+    PackedFactors f;
+    plan_factors(t->s, f, streams);
+    const PackedTriangle& u = f.upper;
+    int4 reading = 0;
+    for (int4 p = 1; p < nbn; ++p)
+      for (int4 e = u.start[p]; e < u.start[p + 1]; ++e)
+        if (u.col[e] == u.row(p - 1)) ++reading;
+    if (streams == 1)
+      EXPECT_GT(reading, nbn / 2);
+    else
+      EXPECT_LT(reading, nbn / 16);
   }
 }
 
