@@ -45,10 +45,14 @@ bool with_solute(const Sim& s) { return s.mcc.solute || s.mcc.restrt; }
 
 // ------------------------------------------------------------ the arrays
 
+// The fourth and fifth print work arrays serve only the listings of leakage,
+// evapotranspiration and the inflow temperatures of flux cells.
 void print(Sim& s, int4, ArrayVisitor& v) {
   const int4 n = s.mcg.nxyz;
   v(s.mcc.lprnt1, n)(s.mcc.lprnt2, n)(s.mcc.lprnt3, n);
-  v(s.mct.aprnt1, n)(s.mct.aprnt2, n)(s.mct.aprnt3, n)(s.mct.aprnt4, n)(s.mct.aprnt5, n);
+  v(s.mct.aprnt1, n)(s.mct.aprnt2, n)(s.mct.aprnt3, n);
+  if (with_leakages(s) || with_evapotranspiration(s) || (with_heat(s) && with_fluxes(s))) v(s.mct.aprnt4, n);
+  if (with_leakages(s)) v(s.mct.aprnt5, n);
   v(s.mcn.rm, s.mcg.nx)(s.mcn.x, s.mcg.nx)(s.mcn.y, s.mcg.ny)(s.mcn.z, s.mcg.nz)(s.mcb.ibc, n);
 }
 

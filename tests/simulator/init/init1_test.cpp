@@ -17,8 +17,9 @@ namespace {
 // A fresh state holding only what group 1 gives.
 struct Group1 {
   int4 nx = 3, ny = 2, nz = 4;
-  bool cylind = false, eeunit = false, solute = false, scalmf = false;
+  bool cylind = false, eeunit = false, solute = false, scalmf = false, heat = false;
   int4 tmunit = 1;
+  int4 nfbc = 0, nlbc = 0, netbc = 0;
 };
 
 std::unique_ptr<test::TestSim> run_init1(const Group1& g) {
@@ -32,6 +33,10 @@ std::unique_ptr<test::TestSim> run_init1(const Group1& g) {
   s.mcc.solute = g.solute;
   s.mcc.scalmf = g.scalmf;
   s.mcc.tmunit = g.tmunit;
+  s.mcc.heat = g.heat;
+  s.mcb.nfbc = g.nfbc;
+  s.mcb.nlbc = g.nlbc;
+  s.mcb.netbc = g.netbc;
   init1(s);
   return t;
 }
@@ -54,6 +59,35 @@ TEST(Init1, CylindricalGridHasOneJPlane) {
   EXPECT_EQ(t->s.mcn.y.size(), 1);
 }
 
+// The fourth and fifth print work arrays exist for the listings that fill
+// them: leakage (both), evapotranspiration and the inflow temperatures of
+// flux cells in a heat run (the fourth).
+TEST(Init1, TheLastPrintWorkArraysOnlyForTheListingsThatUseThem) {
+  const struct {
+    const char* what;
+    Group1 g;
+    bool fourth, fifth;
+  } cases[] = {
+      {"no such cells", {}, false, false},
+      {"leakage", {.nlbc = 2}, true, true},
+      {"evapotranspiration", {.netbc = 1}, true, false},
+      {"flux cells, no heat", {.nfbc = 3}, false, false},
+      {"flux cells with heat", {.heat = true, .nfbc = 3}, true, false},
+      {"heat, no flux cells", {.heat = true}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto t = run_init1(c.g);
+    const Sim& s = t->s;
+    EXPECT_TRUE(s.mct.aprnt3.allocated());
+    ASSERT_EQ(s.mct.aprnt4.allocated(), c.fourth);
+    ASSERT_EQ(s.mct.aprnt5.allocated(), c.fifth);
+    if (c.fourth) {
+      EXPECT_EQ(s.mct.aprnt4.ubound(), 24);
+    }
+  }
+}
+
 TEST(Init1, FirstArrays) {
   auto t = run_init1({.nx = 3, .ny = 2, .nz = 4, .solute = true});
   const Sim& s = t->s;
@@ -62,7 +96,7 @@ TEST(Init1, FirstArrays) {
     EXPECT_EQ(a->lbound(), 1);
     EXPECT_EQ(a->ubound(), n);
   }
-  for (const auto* a : {&s.mct.aprnt1, &s.mct.aprnt5, &s.mcv.sxx, &s.mcv.vzz, &s.mcm.rf, &s.mcm.rs1,
+  for (const auto* a : {&s.mct.aprnt1, &s.mct.aprnt3, &s.mcv.sxx, &s.mcv.vzz, &s.mcm.rf, &s.mcm.rs1,
                         &s.mcv.c, &s.mcv.den, &s.mcv.eh, &s.mcv.frac, &s.mcv.p, &s.mcv.t, &s.mcv.vis}) {
     EXPECT_EQ(a->lbound(), 1);
     EXPECT_EQ(a->ubound(), n);
