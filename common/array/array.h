@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <string>
 #include <memory>
+#include <type_traits>
 
 namespace vorax {
 
@@ -31,6 +32,56 @@ struct Bounds {
                           ":" + std::to_string(b.hi) + ") in dimension " + std::to_string(dim + 1));
 }
 #endif
+
+// Offset of element ix of an array with these bounds, strides and offset
+// (the strides' sum at the lower bounds).
+template <int R>
+std::size_t array_index(const std::int64_t (&ix)[R], [[maybe_unused]] bool allocated,
+                        [[maybe_unused]] const std::array<Bounds, R>& bounds,
+                        const std::array<std::int64_t, R>& stride, std::int64_t offset) {
+  std::int64_t off = 0;
+  for (int d = 0; d < R; ++d) {
+#if defined(VORAX_CHECK_BOUNDS)
+    if (!allocated || ix[d] < bounds[d].lo || ix[d] > bounds[d].hi) array_bounds_fault(d, ix[d], bounds[d]);
+#endif
+    off += ix[d] * stride[d];
+  }
+  return static_cast<std::size_t>(off - offset);
+}
+
+// An array's elements by their indices, as the array gives them, for hot
+// loops: the array's accessor reads its members through the array after
+// every call the compiler cannot see into, while a view held in a local keeps
+// them at hand. Valid while the array keeps its allocation; bounds checked
+// as the array's in the checked build.
+template <class T, int R>
+class ArrayView {
+ public:
+  ArrayView() = default;
+  ArrayView(T* data, bool allocated, const std::array<Bounds, R>& bounds, const std::array<std::int64_t, R>& stride,
+            std::int64_t offset)
+      : data_(data), bounds_(bounds), stride_(stride), offset_(offset), allocated_(allocated) {}
+  template <class U>
+    requires(std::is_same_v<const U, T> && !std::is_same_v<U, T>)
+  ArrayView(const ArrayView<U, R>& o)  // NOLINT: read-only view of a writable one
+      : data_(o.data_), bounds_(o.bounds_), stride_(o.stride_), offset_(o.offset_), allocated_(o.allocated_) {}
+
+  template <class... I>
+    requires(sizeof...(I) == R)
+  T& operator()(I... idx) const {
+    const std::int64_t ix[R] = {static_cast<std::int64_t>(idx)...};
+    return data_[array_index<R>(ix, allocated_, bounds_, stride_, offset_)];
+  }
+
+ private:
+  template <class, int>
+  friend class ArrayView;
+  T* data_ = nullptr;
+  std::array<Bounds, R> bounds_{};
+  std::array<std::int64_t, R> stride_{};
+  std::int64_t offset_ = 0;
+  bool allocated_ = false;
+};
 
 template <class T, int R>
 class Array {
@@ -120,6 +171,9 @@ class Array {
 
   void fill(const T& v) { std::fill_n(data_.get(), size_, v); }
 
+  ArrayView<T, R> view() { return {data_.get(), allocated_, bounds_, stride_, offset_}; }
+  ArrayView<const T, R> view() const { return {data_.get(), allocated_, bounds_, stride_, offset_}; }
+
   // Storage order, first index fastest: what a binary record holds.
   T* data() { return data_.get(); }
   const T* data() const { return data_.get(); }
@@ -134,14 +188,7 @@ class Array {
   template <class... I>
   std::size_t index(I... idx) const {
     const std::int64_t ix[R] = {static_cast<std::int64_t>(idx)...};
-    std::int64_t off = 0;
-    for (int d = 0; d < R; ++d) {
-#if defined(VORAX_CHECK_BOUNDS)
-      if (!allocated_ || ix[d] < bounds_[d].lo || ix[d] > bounds_[d].hi) array_bounds_fault(d, ix[d], bounds_[d]);
-#endif
-      off += ix[d] * stride_[d];
-    }
-    return static_cast<std::size_t>(off - offset_);
+    return array_index<R>(ix, allocated_, bounds_, stride_, offset_);
   }
 
   std::unique_ptr<T[]> data_;

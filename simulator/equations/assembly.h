@@ -53,7 +53,7 @@ struct Capacitance {
 
 // Capacitance coefficients of the cell into cap, with the Gauss-elimination
 // coupling when mcc.gausel; a cell with svbc set, or without eliminate, gets
-// none.
+// none. Every member of cap is set (0 where the cell's case has no term).
 void calcc(const Sim& s, const CalccCell& a, Capacitance& cap);
 
 // Transport of a change across a face: ((1 - w) x1 + w x2) f - (x2 - x1) cond.

@@ -56,6 +56,17 @@ FreeSurface two_cell(const CalccCell& a, real8 span, real8 e, real8 d2, real8 ep
   return fs;
 }
 
+// Member by member: a block fill of the whole record (what assigning an
+// empty one compiles to) takes longer than these stores.
+void clear(Capacitance& cap) {
+  cap.c11 = cap.c12 = cap.c13 = 0;
+  cap.c21 = cap.c22 = cap.c23 = 0;
+  cap.c31 = cap.c32 = cap.c33 = 0;
+  cap.c24 = cap.c34 = cap.c35 = 0;
+  cap.cfp = cap.csp = 0;
+  cap.efp = cap.esp = 0;
+}
+
 }  // namespace
 
 void calcc(const Sim& s, const CalccCell& a, Capacitance& cap) {
@@ -72,6 +83,9 @@ void calcc(const Sim& s, const CalccCell& a, Capacitance& cap) {
   const real8 P = a.pmcv / deltim;
   const real8 cn = a.c + a.dc;
   const real8 X = cpf * S * a.t;
+  // Every coefficient is set: those a cell's case leaves out are 0, whatever
+  // cap held before (the assembly reuses one set for all its cells).
+  clear(cap);
   cap.efp = 0;
   cap.esp = 0;
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/grid/grid.h"
 #include "simulator/equations/assembly.h"
 #include "simulator/equations/equations.h"
 #include "simulator/model/sim.h"
@@ -49,52 +50,70 @@ void clear_dispersive(Sim& s) {
   }
 }
 
+// What the fluid connections read and write, as views held by each thread,
+// so that the arrays' members stay at hand across the stores.
+struct FluidArrays {
+  explicit FluidArrays(Sim& s)
+      : ibc(s.mcb.ibc.view()), frac(s.mcv.frac.view()), den(s.mcv.den.view()), vis(s.mcv.vis.view()),
+        p(s.mcv.p.view()), x(s.mcn.x.view()), y(s.mcn.y.view()), z(s.mcn.z.view()), rm(s.mcn.rm.view()),
+        tx(s.mcp.tx.view()), ty(s.mcp.ty.view()), tz(s.mcp.tz.view()), arx(s.mcg.arx.view()),
+        ary(s.mcg.ary.view()), arz(s.mcg.arz.view()), tfx(s.mcp.tfx.view()), tfy(s.mcp.tfy.view()),
+        tfz(s.mcp.tfz.view()), sxx(s.mcv.sxx.view()), syy(s.mcv.syy.view()), szz(s.mcv.szz.view()),
+        vxx(s.mcv.vxx.view()), vyy(s.mcv.vyy.view()), vzz(s.mcv.vzz.view()), gx(s.mcp.gx), gy(s.mcp.gy),
+        gz(s.mcp.gz), nx(s.mcg.nx), nxy(s.mcg.nxy), cylind(s.mcc.cylind), fresur(s.mcb.fresur) {}
+  ArrayView<const int4, 1> ibc;
+  ArrayView<const real8, 1> frac, den, vis, p, x, y, z, rm, tx, ty, tz, arx, ary, arz;
+  ArrayView<real8, 1> tfx, tfy, tfz, sxx, syy, szz, vxx, vyy, vzz;
+  real8 gx, gy, gz;
+  int4 nx, nxy;
+  bool cylind, fresur;
+};
+
+bool wet(const FluidArrays& f, int4 m) { return f.ibc(m) != -1 && f.frac(m) > 0; }
+bool full(const FluidArrays& f, int4 m) { return f.ibc(m) != -1 && f.frac(m) >= 1; }
+
 // Connection from node m at (i, j, k) to m + 1; on an r-z grid the face
 // lies at the cell boundary rm(i), so the mean leans toward the nearer node.
-void x_connection(Sim& s, int4 i, int4 m) {
-  const auto& mcv = s.mcv;
-  const auto& mcn = s.mcn;
+void x_connection(const FluidArrays& f, int4 i, int4 m) {
   const int4 n = m + 1;
-  if (!wet(s, m) || !wet(s, n)) return;
-  const real8 dx = mcn.x(i + 1) - mcn.x(i);
-  const real8 w = s.mcc.cylind ? over(mcn.rm(i) - mcn.x(i), dx) : 0.5;
-  const real8 rho = (1 - w) * mcv.den(m) + w * mcv.den(n);
-  const real8 mu = (1 - w) * mcv.vis(m) + w * mcv.vis(n);
-  const real8 sf = s.mcb.fresur ? (1 - w) * mcv.frac(m) + w * mcv.frac(n) : 1.0;
-  auto& tf = s.mcp.tfx(m);
-  tf = over(s.mcp.tx(m) * rho * sf, mu);
-  s.mcv.sxx(m) = -tf * (s.mcp.gx * rho * dx + mcv.p(n) - mcv.p(m));
-  s.mcv.vxx(m) = over(s.mcv.sxx(m), s.mcg.arx(m) * rho * sf);
+  if (!wet(f, m) || !wet(f, n)) return;
+  const real8 dx = f.x(i + 1) - f.x(i);
+  const real8 w = f.cylind ? over(f.rm(i) - f.x(i), dx) : 0.5;
+  const real8 rho = (1 - w) * f.den(m) + w * f.den(n);
+  const real8 mu = (1 - w) * f.vis(m) + w * f.vis(n);
+  const real8 sf = f.fresur ? (1 - w) * f.frac(m) + w * f.frac(n) : 1.0;
+  auto& tf = f.tfx(m);
+  tf = over(f.tx(m) * rho * sf, mu);
+  f.sxx(m) = -tf * (f.gx * rho * dx + f.p(n) - f.p(m));
+  f.vxx(m) = over(f.sxx(m), f.arx(m) * rho * sf);
 }
 
 // Both nodes must be active and wet, as for x: flow into a dry node would
 // leave the balance.
-void y_connection(Sim& s, int4 j, int4 m) {
-  const auto& mcv = s.mcv;
-  const int4 n = m + s.mcg.nx;
-  if (!wet(s, m) || !wet(s, n)) return;
-  const real8 dy = s.mcn.y(j + 1) - s.mcn.y(j);
-  const real8 rho = 0.5 * (mcv.den(m) + mcv.den(n));
-  const real8 mu = 0.5 * (mcv.vis(m) + mcv.vis(n));
-  const real8 sf = s.mcb.fresur ? 0.5 * (mcv.frac(m) + mcv.frac(n)) : 1.0;
-  auto& tf = s.mcp.tfy(m);
-  tf = over(s.mcp.ty(m) * rho * sf, mu);
-  s.mcv.syy(m) = -tf * (mcv.p(n) - mcv.p(m) + s.mcp.gy * rho * dy);
-  s.mcv.vyy(m) = over(s.mcv.syy(m), s.mcg.ary(m) * rho * sf);
+void y_connection(const FluidArrays& f, int4 j, int4 m) {
+  const int4 n = m + f.nx;
+  if (!wet(f, m) || !wet(f, n)) return;
+  const real8 dy = f.y(j + 1) - f.y(j);
+  const real8 rho = 0.5 * (f.den(m) + f.den(n));
+  const real8 mu = 0.5 * (f.vis(m) + f.vis(n));
+  const real8 sf = f.fresur ? 0.5 * (f.frac(m) + f.frac(n)) : 1.0;
+  auto& tf = f.tfy(m);
+  tf = over(f.ty(m) * rho * sf, mu);
+  f.syy(m) = -tf * (f.p(n) - f.p(m) + f.gy * rho * dy);
+  f.vyy(m) = over(f.syy(m), f.ary(m) * rho * sf);
 }
 
 // Vertical flow needs the lower node full; the face has no saturation factor.
-void z_connection(Sim& s, int4 k, int4 m) {
-  const auto& mcv = s.mcv;
-  const int4 n = m + s.mcg.nxy;
-  if (!full(s, m) || !wet(s, n)) return;
-  const real8 dz = s.mcn.z(k + 1) - s.mcn.z(k);
-  const real8 rho = 0.5 * (mcv.den(m) + mcv.den(n));
-  const real8 mu = 0.5 * (mcv.vis(m) + mcv.vis(n));
-  auto& tf = s.mcp.tfz(m);
-  tf = over(s.mcp.tz(m) * rho, mu);
-  s.mcv.szz(m) = -tf * (mcv.p(n) - mcv.p(m) + s.mcp.gz * rho * dz);
-  s.mcv.vzz(m) = over(s.mcv.szz(m), s.mcg.arz(m) * rho);
+void z_connection(const FluidArrays& f, int4 k, int4 m) {
+  const int4 n = m + f.nxy;
+  if (!full(f, m) || !wet(f, n)) return;
+  const real8 dz = f.z(k + 1) - f.z(k);
+  const real8 rho = 0.5 * (f.den(m) + f.den(n));
+  const real8 mu = 0.5 * (f.vis(m) + f.vis(n));
+  auto& tf = f.tfz(m);
+  tf = over(f.tz(m) * rho, mu);
+  f.szz(m) = -tf * (f.p(n) - f.p(m) + f.gz * rho * dz);
+  f.vzz(m) = over(f.szz(m), f.arz(m) * rho);
 }
 
 // The zones in order, as a later zone's connections replace those of an
@@ -105,14 +124,24 @@ void fluid_connections(Sim& s) {
   for (int4 iz = 1; iz <= mcg.npmz; ++iz) {
     const std::int64_t cells = std::int64_t{mcg.k2z(iz) - mcg.k1z(iz) + 1} * (mcg.j2z(iz) - mcg.j1z(iz) + 1) *
                                (mcg.i2z(iz) - mcg.i1z(iz) + 1);
-#pragma omp parallel for collapse(2) schedule(static) if (cells >= kParallelCells)
-    for (int4 k = mcg.k1z(iz); k <= mcg.k2z(iz); ++k) {
-      for (int4 j = mcg.j1z(iz); j <= mcg.j2z(iz); ++j) {
-        for (int4 i = mcg.i1z(iz); i <= mcg.i2z(iz); ++i) {
-          const int4 m = mcg.cellno(i, j, k);
-          if (i < mcg.i2z(iz)) x_connection(s, i, m);
-          if (!s.mcc.cylind && j < mcg.j2z(iz)) y_connection(s, j, m);
-          if (k < mcg.k2z(iz)) z_connection(s, k, m);
+    const int4 i1 = mcg.i1z(iz);
+    const int4 i2 = mcg.i2z(iz);
+    const int4 j1 = mcg.j1z(iz);
+    const int4 j2 = mcg.j2z(iz);
+    const int4 k1 = mcg.k1z(iz);
+    const int4 k2 = mcg.k2z(iz);
+#pragma omp parallel if (cells >= kParallelCells)
+    {
+      const FluidArrays f(s);
+#pragma omp for collapse(2) schedule(static)
+      for (int4 k = k1; k <= k2; ++k) {
+        for (int4 j = j1; j <= j2; ++j) {
+          for (int4 i = i1; i <= i2; ++i) {
+            const int4 m = cellno(i, j, k, f.nx, f.nxy);
+            if (i < i2) x_connection(f, i, m);
+            if (!f.cylind && j < j2) y_connection(f, j, m);
+            if (k < k2) z_connection(f, k, m);
+          }
         }
       }
     }

@@ -15,9 +15,10 @@ namespace vorax {
 inline int bc_digit(int4 ibc, int p) {
   assert(p >= 1 && p <= 9);
   if (ibc < 0 || ibc > 999999999) return -1;
-  int4 v = ibc;
-  for (int q = 9; q > p; --q) v /= 10;
-  return static_cast<int>(v % 10);
+  // One division by the digit's place: eight divisions by ten in turn cost
+  // the assembly a tenth of its time.
+  constexpr int4 kPlace[10] = {0, 100000000, 10000000, 1000000, 100000, 10000, 1000, 100, 10, 1};
+  return static_cast<int>(ibc / kPlace[p] % 10);
 }
 
 }  // namespace vorax
