@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace vorax {
 namespace {
 
@@ -43,7 +45,38 @@ TEST(Array, EmptyRangeAllocatesNothingButCountsAsAllocated) {
   EXPECT_EQ(v.size(), 0);
 }
 
+// A view reaches every element the array does, at the same address, writes
+// through to it, and a read-only view can be taken of a writable one.
+TEST(ArrayView, ReachesTheArraysElementsByTheirIndices) {
+  Array3<int> a;
+  a.allocate({-1, 2}, {0, 3}, {2, 4});
+  const ArrayView<int, 3> v = a.view();
+  const ArrayView<const int, 3> r = v;
+  for (int k = 2; k <= 4; ++k)
+    for (int j = 0; j <= 3; ++j)
+      for (int i = -1; i <= 2; ++i) {
+        EXPECT_EQ(&v(i, j, k), &a(i, j, k));
+        v(i, j, k) = 100 * k + 10 * j + i;
+      }
+  EXPECT_EQ(a(2, 3, 4), 432);
+  EXPECT_EQ(r(-1, 0, 2), 199);
+  Array1<double> d;
+  d.allocate({0, 5});
+  EXPECT_EQ(&std::as_const(d).view()(0), d.data());
+  EXPECT_EQ(&d.view()(5), d.data() + 5);
+}
+
 #if defined(VORAX_CHECK_BOUNDS)
+TEST(ArrayView, OutOfBoundsIsCaughtInCheckedBuild) {
+  Array2<int> a;
+  a.allocate({0, 2}, {1, 3});
+  const auto v = a.view();
+  EXPECT_THROW(v(3, 1), std::out_of_range);
+  EXPECT_THROW(v(0, 0), std::out_of_range);
+  Array1<int> none;
+  EXPECT_THROW(none.view()(1), std::out_of_range);
+}
+
 TEST(Array, OutOfBoundsIsCaughtInCheckedBuild) {
   Array2<int> a;
   a.allocate({0, 2}, {1, 3});

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -470,6 +471,73 @@ TEST(Calcc, FreeSurfaceEstimateByThePlaceInTheColumn) {
     EXPECT_DOUBLE_EQ(cap.c31, cell.frac * s.mcp.denc * S);
     EXPECT_EQ(cap.c32, 0);
     EXPECT_EQ(cap.c12, 0);
+  }
+}
+
+// The assembly hands calcc one set of coefficients for all the cells of a
+// thread: whatever the set held before, every coefficient comes out as from
+// a fresh one, in each case calcc tells apart.
+TEST(Calcc, SetsEveryCoefficientWhateverTheSetHeld) {
+  struct Case {
+    const char* name;
+    bool heat, solute, fresur, gausel, svbc, eliminate;
+    int4 ieq;
+    real8 frac;
+  };
+  const Case cases[] = {
+      {"flow_only", false, false, false, true, false, true, 1, 1},
+      {"flow_with_heat_and_solute", true, true, false, true, false, true, 1, 1},
+      {"flow_without_elimination", true, true, false, false, false, true, 1, 1},
+      {"flow_specified", true, true, false, true, true, true, 1, 1},
+      {"flow_next_to_a_replaced_row", true, true, false, true, false, false, 1, 1},
+      {"heat", true, true, false, true, false, true, 2, 1},
+      {"heat_alone", true, false, false, true, false, true, 2, 1},
+      {"solute", true, true, false, true, false, true, 3, 1},
+      {"free_surface_flow", false, true, true, true, false, true, 1, 0.6},
+      {"free_surface_solute", false, true, true, true, false, true, 3, 0.6},
+      {"free_surface_flow_only", false, false, true, true, false, true, 1, 0.6},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    auto t = make_assembly_sim({.g = {3, 2, 4}, .heat = k.heat, .solute = k.solute});
+    Sim& s = t->s;
+    s.mcb.fresur = k.fresur;
+    s.mcc.gausel = k.gausel;
+    s.mcp.dent = k.heat ? -0.3 : 0;
+    s.mcp.denc = k.solute ? 650 : 0;
+    CalccCell cell;
+    cell.svbc = k.svbc;
+    cell.eliminate = k.eliminate;
+    cell.ieq = k.ieq;
+    cell.c = 0.04;
+    cell.dc = 0.002;
+    cell.den = 1030;
+    cell.dp = 250;
+    cell.dt = 0.3;
+    cell.frac = k.frac;
+    cell.fraca = 0;
+    cell.k = 2;
+    cell.p = 9000;
+    cell.pb = 30000;
+    cell.dpb = 40;
+    cell.ibcb = 0;
+    cell.ibca = 0;
+    cell.pmchv = 0.02;
+    cell.pmcv = 1e-7;
+    cell.pmhv = 2e6;
+    cell.pv = 20;
+    cell.pvk = 2;
+    cell.t = 15;
+    cell.zkm = 0;
+    cell.zk = 2;
+    cell.zkp = 4;
+    Capacitance fresh;
+    calcc(s, cell, fresh);
+    Capacitance used;
+    real8* const first = &used.c11;
+    std::fill(first, first + sizeof(Capacitance) / sizeof(real8), std::nan(""));
+    calcc(s, cell, used);
+    EXPECT_EQ(std::memcmp(&fresh, &used, sizeof(Capacitance)), 0);
   }
 }
 
