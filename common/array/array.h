@@ -34,17 +34,17 @@ struct Bounds {
 #endif
 
 // Offset of element ix of an array with these bounds, strides and offset
-// (the strides' sum at the lower bounds).
+// (the strides' sum at the lower bounds). The first index has stride 1.
 template <int R>
 std::size_t array_index(const std::int64_t (&ix)[R], [[maybe_unused]] bool allocated,
                         [[maybe_unused]] const std::array<Bounds, R>& bounds,
                         const std::array<std::int64_t, R>& stride, std::int64_t offset) {
-  std::int64_t off = 0;
+  std::int64_t off = ix[0];
   for (int d = 0; d < R; ++d) {
 #if defined(VORAX_CHECK_BOUNDS)
     if (!allocated || ix[d] < bounds[d].lo || ix[d] > bounds[d].hi) array_bounds_fault(d, ix[d], bounds[d]);
 #endif
-    off += ix[d] * stride[d];
+    if (d > 0) off += ix[d] * stride[d];
   }
   return static_cast<std::size_t>(off - offset);
 }

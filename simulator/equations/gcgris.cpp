@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/format/format.h"
@@ -49,6 +50,36 @@ real8 block_sum(int4 lo, int4 hi, F&& f) {
   }
   for (; j < hi; ++j) s0 += f(j);
   return (s0 + s1) + (s2 + s3);
+}
+
+// The two sums block_sum would give of the first and of the second terms
+// g(j) returns, in one pass over the elements (each term read once).
+template <class G>
+void block_sum2(int4 lo, int4 hi, G&& g, real8* out) {
+  real8 s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+  real8 t0 = 0, t1 = 0, t2 = 0, t3 = 0;
+  int4 j = lo;
+  for (; j + 4 <= hi; j += 4) {
+    const std::pair<real8, real8> g0 = g(j);
+    const std::pair<real8, real8> g1 = g(j + 1);
+    const std::pair<real8, real8> g2 = g(j + 2);
+    const std::pair<real8, real8> g3 = g(j + 3);
+    s0 += g0.first;
+    s1 += g1.first;
+    s2 += g2.first;
+    s3 += g3.first;
+    t0 += g0.second;
+    t1 += g1.second;
+    t2 += g2.second;
+    t3 += g3.second;
+  }
+  for (; j < hi; ++j) {
+    const std::pair<real8, real8> gj = g(j);
+    s0 += gj.first;
+    t0 += gj.second;
+  }
+  out[0] = (s0 + s1) + (s2 + s3);
+  out[1] = (t0 + t1) + (t2 + t3);
 }
 
 // k sums over n elements into sums[0 .. k-1]: block(lo, hi, partial) leaves
@@ -178,17 +209,20 @@ void gcgris(Sim& s, Array2<real8>& ap, Array2<real8>& bbp, Array2<real8>& ra, Ar
       const real8* const p = pl.data();
       real8 sums[2];
       blocked_sums(nbn, 2, parts, sums, [&](int4 lo, int4 hi, real8* out) {
-        out[0] = block_sum(lo, hi, [&](int4 j) { return a[j] * a[j]; });
-        out[1] = block_sum(lo, hi, [&](int4 j) { return rp[j] * a[j]; });
+        block_sum2(lo, hi, [&](int4 j) { return std::pair{a[j] * a[j], rp[j] * a[j]}; }, out);
       });
       den[l] = sums[0];
       const real8 alpha = sums[1] / den[l];
       // x += alpha p and r -= alpha R p, with the squares of their new values.
       blocked_sums(nbn, 2, parts, sums, [&](int4 lo, int4 hi, real8* out) {
-        for (int4 j = lo; j < hi; ++j) xp[j] = xp[j] + alpha * p[j];
-        for (int4 j = lo; j < hi; ++j) rp[j] = rp[j] + -alpha * a[j];
-        out[0] = block_sum(lo, hi, [&](int4 j) { return rp[j] * rp[j]; });
-        out[1] = block_sum(lo, hi, [&](int4 j) { return xp[j] * xp[j]; });
+        block_sum2(
+            lo, hi,
+            [&](int4 j) {
+              xp[j] = xp[j] + alpha * p[j];
+              rp[j] = rp[j] + -alpha * a[j];
+              return std::pair{rp[j] * rp[j], xp[j] * xp[j]};
+            },
+            out);
       });
       rel = std::sqrt(sums[0]) / (std::sqrt(sums[1]) * anorm + bnorm);
 
