@@ -56,12 +56,21 @@ struct Capacitance {
 // none. Every member of cap is set (0 where the cell's case has no term).
 void calcc(const Sim& s, const CalccCell& a, Capacitance& cap);
 
+// The face terms of the assembly, defined here so that they compile into its
+// loop over the faces: as calls, they made it keep every running sum in
+// memory, even in the runs that never call them.
 // Transport of a change across a face: ((1 - w) x1 + w x2) f - (x2 - x1) cond.
-real8 urf1(const real8& cond, const real8& x1, const real8& x2, const real8& f, const real8& w);
+inline real8 urf1(const real8& cond, const real8& x1, const real8& x2, const real8& f, const real8& w) {
+  return ((1 - w) * x1 + w * x2) * f - (x2 - x1) * cond;
+}
 // Face value at the new level: (1 - w) (a + c) + w (b + d).
-real8 urf2(const real8& w, const real8& a, const real8& b, const real8& c, const real8& d);
+inline real8 urf2(const real8& w, const real8& a, const real8& b, const real8& c, const real8& d) {
+  return (1 - w) * (a + c) + w * (b + d);
+}
 // Face value times a flow: ((1 - w) x1 + w x2) f.
-real8 urf3(const real8& w, const real8& x1, const real8& x2, const real8& f);
+inline real8 urf3(const real8& w, const real8& x1, const real8& x2, const real8& f) {
+  return ((1 - w) * x1 + w * x2) * f;
+}
 
 // Implicit well and boundary terms of equation mcc.ieq into mcm.va and
 // mcm.rhs; specified-value rows saved (mcm.vafsbc/rhfsbc, vahsbc/rhhsbc,
