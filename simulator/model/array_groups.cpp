@@ -45,12 +45,17 @@ bool with_solute(const Sim& s) { return s.mcc.solute || s.mcc.restrt; }
 
 // ------------------------------------------------------------ the arrays
 
-// The fourth and fifth print work arrays serve only the listings of leakage,
-// evapotranspiration and the inflow temperatures of flux cells.
+// Print work by the listings that fill it: the second for heat and the
+// inflow mass fractions of flux cells, the third for solute and the
+// parameters of flux, leakage and evapotranspiration cells, the fourth for
+// leakage, evapotranspiration and the inflow temperatures of flux cells, the
+// fifth for leakage.
 void print(Sim& s, int4, ArrayVisitor& v) {
   const int4 n = s.mcg.nxyz;
   v(s.mcc.lprnt1, n)(s.mcc.lprnt2, n)(s.mcc.lprnt3, n);
-  v(s.mct.aprnt1, n)(s.mct.aprnt2, n)(s.mct.aprnt3, n);
+  v(s.mct.aprnt1, n);
+  if (with_heat(s) || (with_solute(s) && with_fluxes(s))) v(s.mct.aprnt2, n);
+  if (with_solute(s) || with_fluxes(s) || with_leakages(s) || with_evapotranspiration(s)) v(s.mct.aprnt3, n);
   if (with_leakages(s) || with_evapotranspiration(s) || (with_heat(s) && with_fluxes(s))) v(s.mct.aprnt4, n);
   if (with_leakages(s)) v(s.mct.aprnt5, n);
   v(s.mcn.rm, s.mcg.nx)(s.mcn.x, s.mcg.nx)(s.mcn.y, s.mcg.ny)(s.mcn.z, s.mcg.nz)(s.mcb.ibc, n);

@@ -175,8 +175,9 @@ bool specified_fluxes(Sim& s, Listing& listing) {
     if (r.m == 0) continue;
     lprnt1(r.m) = 1;
     aprnt1(r.m) = r.f;
-    aprnt2(r.m) = r.h;
-    aprnt3(r.m) = r.s;
+    // The print work of heat and of solute exists only where they are listed.
+    if (heat) aprnt2(r.m) = r.h;
+    if (solute) aprnt3(r.m) = r.s;
     any = true;
   }
   if (failed) {
@@ -220,8 +221,8 @@ void rate_type(Sim& s, Listing& listing, const RateType& t) {
   reset(lprnt1);
   if (t.display == Display::Summed) {
     aprnt1.fill(0);
-    aprnt2.fill(0);
-    aprnt3.fill(0);
+    if (heat) aprnt2.fill(0);
+    if (solute) aprnt3.fill(0);
   }
   for (int4 l = 1; l <= t.count; ++l) {
     int4 m = t.list(l);

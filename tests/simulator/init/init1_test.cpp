@@ -59,32 +59,36 @@ TEST(Init1, CylindricalGridHasOneJPlane) {
   EXPECT_EQ(t->s.mcn.y.size(), 1);
 }
 
-// The fourth and fifth print work arrays exist for the listings that fill
-// them: leakage (both), evapotranspiration and the inflow temperatures of
-// flux cells in a heat run (the fourth).
-TEST(Init1, TheLastPrintWorkArraysOnlyForTheListingsThatUseThem) {
+// The second to fifth print work arrays exist for the listings that fill
+// them: heat and the inflow mass fractions of flux cells (the second),
+// solute and the parameters of flux, leakage and evapotranspiration cells
+// (the third), leakage, evapotranspiration and the inflow temperatures of
+// flux cells (the fourth), leakage (the fifth).
+TEST(Init1, PrintWorkArraysOnlyForTheListingsThatUseThem) {
   const struct {
     const char* what;
     Group1 g;
-    bool fourth, fifth;
+    bool second, third, fourth, fifth;
   } cases[] = {
-      {"no such cells", {}, false, false},
-      {"leakage", {.nlbc = 2}, true, true},
-      {"evapotranspiration", {.netbc = 1}, true, false},
-      {"flux cells, no heat", {.nfbc = 3}, false, false},
-      {"flux cells with heat", {.heat = true, .nfbc = 3}, true, false},
-      {"heat, no flux cells", {.heat = true}, false, false},
+      {"flow, no such cells", {}, false, false, false, false},
+      {"heat, no such cells", {.heat = true}, true, false, false, false},
+      {"solute, no such cells", {.solute = true}, false, true, false, false},
+      {"leakage", {.nlbc = 2}, false, true, true, true},
+      {"evapotranspiration", {.netbc = 1}, false, true, true, false},
+      {"flux cells", {.nfbc = 3}, false, true, false, false},
+      {"flux cells with heat", {.heat = true, .nfbc = 3}, true, true, true, false},
+      {"flux cells with solute", {.solute = true, .nfbc = 3}, true, true, false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     auto t = run_init1(c.g);
-    const Sim& s = t->s;
-    EXPECT_TRUE(s.mct.aprnt3.allocated());
-    ASSERT_EQ(s.mct.aprnt4.allocated(), c.fourth);
-    ASSERT_EQ(s.mct.aprnt5.allocated(), c.fifth);
-    if (c.fourth) {
-      EXPECT_EQ(s.mct.aprnt4.ubound(), 24);
-    }
+    const auto& p = t->s.mct;
+    ASSERT_TRUE(p.aprnt1.allocated());
+    EXPECT_EQ(p.aprnt1.ubound(), 24);
+    EXPECT_EQ(p.aprnt2.allocated(), c.second);
+    EXPECT_EQ(p.aprnt3.allocated(), c.third);
+    EXPECT_EQ(p.aprnt4.allocated(), c.fourth);
+    EXPECT_EQ(p.aprnt5.allocated(), c.fifth);
   }
 }
 

@@ -339,7 +339,7 @@ TEST_F(ClosefEnd, AGroupThatCannotBeReleasedIsReportedAndTheNextGroupsAreRelease
   closef(s);
   EXPECT_EQ(terminal(), (Lines{" Array deallocation failed: closef, number 1"}));
   EXPECT_FALSE(s.mcc.lprnt1.allocated());
-  EXPECT_FALSE(s.mct.aprnt3.allocated());
+  EXPECT_FALSE(s.mct.aprnt1.allocated());
   EXPECT_TRUE(s.mcn.x.allocated());
   EXPECT_TRUE(s.mcn.z.allocated());
   EXPECT_TRUE(s.mcb.ibc.allocated());
