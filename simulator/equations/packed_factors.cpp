@@ -54,8 +54,8 @@ std::vector<int4> sweep_planes(const Sim& s) {
 }
 
 // The chunks of each plane of t and what each waits for, position holding
-// the position of each row; false when a row reaches further back than the
-// two planes before its own.
+// the position of each row (empty: the row's own number); false when a row
+// reaches further back than the two planes before its own.
 bool plan_chunks(PackedTriangle& t, const std::vector<int4>& position) {
   const int4 planes = t.planes();
   allocate_or_stop(kPackedGroup,
@@ -69,7 +69,7 @@ bool plan_chunks(PackedTriangle& t, const std::vector<int4>& position) {
       const int4 chunk = t.chunk[b] + (p - t.plane[b]) / kPlaneChunk;
       int4* const w = &t.wait[2 * static_cast<std::size_t>(chunk)];
       for (int4 e = t.start[p]; e < t.start[p + 1]; ++e) {
-        const int4 q = position[t.col[e]];
+        const int4 q = position.empty() ? t.col[e] : position[t.col[e]];
         if (q >= t.plane[b]) continue;
         if (b >= 1 && q >= t.plane[b - 1]) {
           w[0] = std::max(w[0], q - t.plane[b - 1] + 1);
@@ -83,9 +83,16 @@ bool plan_chunks(PackedTriangle& t, const std::vector<int4>& position) {
   return true;
 }
 
-// The rows of the positions lo..hi-1 of t, which are in the order of the
-// sweep (the row at position p reading only rows at earlier positions),
-// into order: a chain of positions each of whose rows reads the row just
+// The columns (from 0) of row i (from 0) that list holds, in its order, to f.
+template <class F>
+void for_columns(const Mcs& mcs, const Array2<int4>& list, int4 i, F&& f) {
+  for (int4 m = 2; m <= list(1, i + 1) + 1; ++m) f(mcs.cir(list(m, i + 1), i + 1) - 1);
+}
+
+// The rows of the positions lo..hi-1 of the upper triangle whose entries
+// list (cirh) holds into order. In the order of the sweep, from the last
+// row, the row at position p is nbn - 1 - p and reads only rows at earlier
+// positions. A chain of positions each of whose rows reads the row just
 // before it (a sweep line) goes to stream c mod streams, c counting the
 // chains; then, position by position, the next row of the stream whose
 // rows it reads are all placed and were placed longest ago (on a tie the
@@ -93,16 +100,16 @@ bool plan_chunks(PackedTriangle& t, const std::vector<int4>& position) {
 // sweep is always one that can be, so every row gets a position after all
 // those it reads. position: the new position of each row placed (-1: not
 // yet).
-void interleave(const PackedTriangle& t, const std::vector<int4>& sweep_row, int4 lo, int4 hi,
-                int streams, std::vector<int4>& order, std::vector<int4>& position) {
+void interleave(const Mcs& mcs, const Array2<int4>& list, int4 lo, int4 hi, int streams,
+                std::vector<int4>& order, std::vector<int4>& position) {
+  const int4 nbn = mcs.nbn;
   std::vector<std::vector<int4>> stream(static_cast<std::size_t>(streams));
   int4 chains = -1;
   for (int4 p = lo; p < hi; ++p) {
     bool chained = false;
-    for (int4 e = t.start[p]; e < t.start[p + 1] && p > lo; ++e)
-      chained = chained || t.col[e] == sweep_row[p - 1];
+    if (p > lo) for_columns(mcs, list, nbn - 1 - p, [&](int4 c) { chained = chained || c == nbn - p; });
     if (!chained) ++chains;
-    stream[static_cast<std::size_t>(chains % streams)].push_back(p);
+    stream[static_cast<std::size_t>(chains % streams)].push_back(nbn - 1 - p);
   }
   std::vector<std::size_t> next(static_cast<std::size_t>(streams), 0);
   int last = streams - 1;
@@ -113,95 +120,74 @@ void interleave(const PackedTriangle& t, const std::vector<int4>& sweep_row, int
       const int m = (last + k) % streams;
       const std::vector<int4>& rows = stream[m];
       if (next[m] == rows.size()) continue;
-      const int4 p = rows[next[m]];
       int4 reach = -1;
       bool ready = true;
-      for (int4 e = t.start[p]; e < t.start[p + 1] && ready; ++e) {
-        const int4 q = position[t.col[e]];
-        ready = q >= 0;
-        reach = std::max(reach, q);
-      }
+      for_columns(mcs, list, rows[next[m]], [&](int4 c) {
+        ready = ready && position[c] >= 0;
+        reach = std::max(reach, position[c]);
+      });
       if (ready && (take < 0 || reach < latest)) {
         take = m;
         latest = reach;
       }
     }
     assert(take >= 0);
-    const int4 p = stream[take][next[take]++];
-    order[n] = sweep_row[p];
-    position[sweep_row[p]] = n;
+    const int4 i = stream[take][next[take]++];
+    order[n] = i;
+    position[i] = n;
     last = take;
   }
 }
 
 // The triangle whose entries each row lists in list (cirl or cirh), its rows
 // at positions in the order of its solve, cut at the planes of the sweep;
-// the upper one's positions interleaved in upper_streams streams.
+// the upper one's positions interleaved in upper_streams streams. Its values
+// are allocated last, after the planning's scratch is gone.
 void plan_triangle(const Mcs& mcs, const Array2<int4>& list, bool upper, int upper_streams,
                    const std::vector<int4>& planes, PackedTriangle& t) {
   const int4 nbn = mcs.nbn;
   std::int64_t entries = 0;
   for (int4 i = 1; i <= nbn; ++i) entries += list(1, i);
   if (entries > std::numeric_limits<int4>::max()) stop_allocation_failed(kPackedGroup);
-  std::vector<int4> sweep_row, position;
+  std::vector<int4> position;
   allocate_or_stop(kPackedGroup, [&] {
     t.start.resize(static_cast<std::size_t>(nbn) + 1);
     t.col.resize(static_cast<std::size_t>(entries));
-    t.val.resize(static_cast<std::size_t>(entries));
-    t.pivot.resize(upper ? static_cast<std::size_t>(nbn) : 0);
     t.plane.resize(planes.size());
-    t.order.clear();
-    sweep_row.resize(static_cast<std::size_t>(nbn));
-    position.resize(static_cast<std::size_t>(nbn));
+    t.order.resize(upper ? static_cast<std::size_t>(nbn) : 0);
+    position.assign(upper ? static_cast<std::size_t>(nbn) : 0, -1);
   });
   t.upper = upper;
   t.rows = nbn;
-  // The upper triangle's sweep from the last row and its planes from the last one.
-  for (int4 p = 0; p < nbn; ++p) sweep_row[p] = upper ? nbn - 1 - p : p;
+  // The upper triangle's planes from the last one.
   const std::size_t np = planes.size();
   for (std::size_t b = 0; b < np; ++b) t.plane[b] = upper ? nbn - planes[np - 1 - b] : planes[b];
+  if (upper) {
+    const int4 cuts = np == 0 ? 1 : static_cast<int4>(np) - 1;
+    for (int4 b = 0; b < cuts; ++b)
+      interleave(mcs, list, np == 0 ? 0 : t.plane[b], np == 0 ? nbn : t.plane[b + 1], std::max(upper_streams, 1),
+                 t.order, position);
+  }
 
   t.start[0] = 0;
   for (int4 p = 0; p < nbn; ++p) {
-    const int4 i = sweep_row[p] + 1;
     int4 e = t.start[p];
-    for (int4 m = 2; m <= list(1, i) + 1; ++m) {
-      const int4 c = mcs.cir(list(m, i), i) - 1;
-      assert((upper ? nbn - 1 - c : c) < p);
+    for_columns(mcs, list, t.row(p), [&](int4 c) {
+      assert((upper ? position[c] : c) < p);
       t.col[e++] = c;
-    }
-    t.start[p + 1] = e;
-  }
-  if (upper && upper_streams > 1 && nbn > 0) {
-    std::vector<int4> start, col;
-    allocate_or_stop(kPackedGroup, [&] {
-      t.order.resize(static_cast<std::size_t>(nbn));
-      start.resize(t.start.size());
-      col.resize(t.col.size());
     });
-    std::fill(position.begin(), position.end(), -1);
-    const int4 cuts = np == 0 ? 1 : static_cast<int4>(np) - 1;
-    for (int4 b = 0; b < cuts; ++b)
-      interleave(t, sweep_row, np == 0 ? 0 : t.plane[b], np == 0 ? nbn : t.plane[b + 1], upper_streams,
-                 t.order, position);
-    start[0] = 0;
-    for (int4 n = 0; n < nbn; ++n) {
-      const int4 p = nbn - 1 - t.order[n];
-      start[n + 1] = static_cast<int4>(std::copy(t.col.begin() + t.start[p], t.col.begin() + t.start[p + 1],
-                                                 col.begin() + start[n]) -
-                                       col.begin());
-    }
-    t.start.swap(start);
-    t.col.swap(col);
-  } else {
-    if (upper) allocate_or_stop(kPackedGroup, [&] { t.order = sweep_row; });
-    for (int4 p = 0; p < nbn; ++p) position[sweep_row[p]] = p;
+    t.start[p + 1] = e;
   }
   if (t.plane.empty() || !plan_chunks(t, position)) {
     t.plane.clear();
     t.chunk.clear();
     t.wait.clear();
   }
+  position = std::vector<int4>();
+  allocate_or_stop(kPackedGroup, [&] {
+    t.val.resize(static_cast<std::size_t>(entries));
+    t.pivot.resize(upper ? static_cast<std::size_t>(nbn) : 0);
+  });
 }
 
 void pack_triangle(const Array2<int4>& list, const Array2<real8>& ra, PackedTriangle& t) {
