@@ -234,8 +234,9 @@ void asembl(Sim& s) {
           mcm.cc34(a) = cap.c34;
           mcm.cc35(a) = cap.c35;
         }
-        // The diagonal sums in a register: stores to the row could be its own.
-        real8 diag = cap.c33;
+        // The diagonal is summed after the faces, from their terms: in the
+        // loop over the faces the running sum would be kept in memory.
+        std::array<real8, 7> coefs;
         real8 rh1 = 0;
         real8 rs1 = 0;
         real8 solute_cross = 0;
@@ -261,7 +262,7 @@ void asembl(Sim& s) {
             mcm.va(d, r) = cap.esp * c34 + cap.efp - coef;
           else
             mcm.va(d, r) = -coef;
-          diag += coef;
+          coefs[d] = coef;
           if (heat) K += f.sigma * urf1(f.th, dt(lo), dt(up), cpf * f.s, f.w);
           if (solute) J += f.sigma * urf1(f.ts, dc(lo), dc(up), f.s, f.w);
           if (axis && (d == 4 || d == kBelow || d == kAbove)) {
@@ -269,6 +270,9 @@ void asembl(Sim& s) {
             mcw.vaw(7, k) += f.tf * theta;
           }
         }
+        real8 diag = cap.c33;
+        for (int d : kFaceOrder)
+          if (face[d].exists) diag += coefs[d];
         mcm.va(7, r) = diag;
         if (mcc.gausel && !cell.svbc && cell.eliminate)
           mcm.rhs(r) = mcm.rf(a) + c34 * (rs1 + theta * J) + c35 * (rh1 + theta * K);
