@@ -6,7 +6,10 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <initializer_list>
+#include <new>
 #include <span>
 #include <algorithm>
 #include <stdexcept>
@@ -83,6 +86,53 @@ class ArrayView {
   bool allocated_ = false;
 };
 
+// Storage of an Array. Plain values take zeroed storage from calloc, whose
+// large blocks come as fresh pages from the system: a page the run never
+// writes then costs no memory (a solver's unused search directions, arrays
+// only some options fill).
+template <class T>
+struct ArrayStorage {
+  static constexpr bool kPlain = std::is_trivially_copyable_v<T> && std::is_trivially_default_constructible_v<T>;
+
+  struct Free {
+    void operator()(T* p) const {
+      if constexpr (kPlain)
+        std::free(p);
+      else
+        delete[] p;
+    }
+  };
+  using Pointer = std::unique_ptr<T[], Free>;
+
+  static Pointer make(std::size_t n, const T& fill) {
+    if constexpr (kPlain) {
+      const std::size_t count = n > 0 ? n : 1;
+      T* p = nullptr;
+      if (zero_bits(fill)) {
+        p = static_cast<T*>(std::calloc(count, sizeof(T)));
+      } else if (count <= SIZE_MAX / sizeof(T)) {
+        p = static_cast<T*>(std::malloc(count * sizeof(T)));
+        if (p != nullptr) std::fill_n(p, n, fill);
+      }
+      if (p == nullptr) throw std::bad_alloc();
+      return Pointer(p);
+    } else {
+      Pointer p(new T[n]);
+      std::fill_n(p.get(), n, fill);
+      return p;
+    }
+  }
+
+ private:
+  static bool zero_bits(const T& v) {
+    unsigned char b[sizeof(T)];
+    std::memcpy(b, &v, sizeof(T));
+    for (unsigned char c : b)
+      if (c != 0) return false;
+    return true;
+  }
+};
+
 template <class T, int R>
 class Array {
   static_assert(R >= 1 && R <= 7);
@@ -110,9 +160,8 @@ class Array {
     std::int64_t n = 1;
     for (int d = 0; d < R; ++d) n *= b[d].extent();
     // Plain storage, not std::vector, so that Array<bool> holds real bools.
-    data_ = std::make_unique<T[]>(static_cast<std::size_t>(n));
+    data_ = ArrayStorage<T>::make(static_cast<std::size_t>(n), fill);
     size_ = static_cast<std::size_t>(n);
-    std::fill_n(data_.get(), size_, fill);
     bounds_ = b;
     std::int64_t stride = 1;
     offset_ = 0;
@@ -191,7 +240,7 @@ class Array {
     return array_index<R>(ix, allocated_, bounds_, stride_, offset_);
   }
 
-  std::unique_ptr<T[]> data_;
+  typename ArrayStorage<T>::Pointer data_;
   std::size_t size_ = 0;
   std::array<Bounds, R> bounds_{};
   std::array<std::int64_t, R> stride_{};

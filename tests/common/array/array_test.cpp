@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <utility>
 
 namespace vorax {
@@ -43,6 +45,37 @@ TEST(Array, EmptyRangeAllocatesNothingButCountsAsAllocated) {
   v.allocate({1, 0});
   EXPECT_TRUE(v.allocated());
   EXPECT_EQ(v.size(), 0);
+}
+
+// Storage that comes back from the allocator after a release must still read
+// as the fill, small blocks and those large enough to be pages of their own.
+TEST(Array, StorageReadsAsItsFillAfterEarlierContentsWereReleased) {
+  for (const int n : {7, 4096, 1 << 20}) {
+    SCOPED_TRACE(n);
+    for (int round = 0; round < 3; ++round) {
+      Array1<double> v;
+      v.allocate({n});
+      for (int i = 1; i <= n; ++i) ASSERT_EQ(v(i), 0.0) << i;
+      for (int i = 1; i <= n; ++i) v(i) = 1.0 + i;
+      Array1<int> w;
+      w.allocate({n}, -3);
+      for (int i = 1; i <= n; ++i) ASSERT_EQ(w(i), -3) << i;
+      w.fill(5);
+    }
+  }
+}
+
+// A fill whose bits are not all zero is written, even one equal to zero.
+TEST(Array, NegativeZeroAndNonPlainFillsAreKept) {
+  Array1<double> v;
+  v.allocate({1000}, -0.0);
+  for (int i = 1; i <= 1000; ++i) ASSERT_TRUE(std::signbit(v(i))) << i;
+  Array1<std::string> t;
+  t.allocate({3}, std::string("well"));
+  EXPECT_EQ(t(1), "well");
+  EXPECT_EQ(t(3), "well");
+  const Array1<std::string> copy = t;
+  EXPECT_EQ(copy(2), "well");
 }
 
 // A view reaches every element the array does, at the same address, writes
