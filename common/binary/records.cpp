@@ -163,6 +163,8 @@ void RecordWriter::end() {
   std::memcpy(buf_.data() + buf_.size() - 4, &count, 4);
   file_->write(buf_);
   file_->count_record();
+  // A grid-sized record's buffer would otherwise stay for the whole run.
+  if (buf_.capacity() > kKeptRecordBuffer) std::vector<std::byte>().swap(buf_);
 }
 
 void RecordWriter::require_open() const {

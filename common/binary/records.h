@@ -189,6 +189,8 @@ class RecordWriter {
   void require_open() const;
   void require_allocated(bool allocated) const;
 
+  static constexpr std::size_t kKeptRecordBuffer = std::size_t{1} << 20;
+
   BinaryFile* file_;
   std::vector<std::byte> buf_;  // leading count, payload, then the trailing count
   bool open_ = false;
