@@ -80,8 +80,8 @@ struct McbView {
   ArrayView<const int4, 1> ibc;
 };
 
-Face gather_face(const McpView& mcp, const McvView& mcv, const McsView& mcs, bool heat, bool solute, int4 a,
-                 int d) {
+template <bool heat, bool solute>
+Face gather_face(const McpView& mcp, const McvView& mcv, const McsView& mcs, int4 a, int d) {
   Face f{};
   const int4 e = mcs.cin(d, a);
   if (e == 0) return f;
@@ -112,15 +112,13 @@ Face gather_face(const McpView& mcp, const McvView& mcv, const McsView& mcs, boo
   return f;
 }
 
-}  // namespace
-
-void asembl(Sim& s) {
+// The cells of asembl for a run with or without heat and solute: what a run
+// lacks is left out when the loop compiles, not tested at every face.
+template <bool heat, bool solute>
+void assemble_cells(Sim& s) {
   const auto& mcc = s.mcc;
   const auto& mcg = s.mcg;
   const int4 ieq = mcc.ieq;
-  assert(ieq >= 1 && ieq <= 3);
-  const bool heat = mcc.heat;
-  const bool solute = mcc.solute;
   const real8 theta = s.mcp.fdtmth;
   const real8 cpf = s.mcp.cpf;
   const real8 fdsmth = s.mcp.fdsmth;
@@ -171,7 +169,7 @@ void asembl(Sim& s) {
         for (int d = 1; d <= 7; ++d) mcw.vaw(d, k) = 0;
 
       std::array<Face, 7> face;
-      for (int d = 1; d <= 6; ++d) face[d] = gather_face(mcp, mcv, mcs, heat, solute, a, d);
+      for (int d = 1; d <= 6; ++d) face[d] = gather_face<heat, solute>(mcp, mcv, mcs, a, d);
       CellNeighbours nb;
       nb.mijkm = std::abs(mcs.cin(1, a));
       nb.mijmk = std::abs(mcs.cin(2, a));
@@ -349,6 +347,16 @@ void asembl(Sim& s) {
       }
     }
   }
+}
+
+}  // namespace
+
+void asembl(Sim& s) {
+  assert(s.mcc.ieq >= 1 && s.mcc.ieq <= 3);
+  if (s.mcc.heat)
+    s.mcc.solute ? assemble_cells<true, true>(s) : assemble_cells<true, false>(s);
+  else
+    s.mcc.solute ? assemble_cells<false, true>(s) : assemble_cells<false, false>(s);
 }
 
 }  // namespace vorax

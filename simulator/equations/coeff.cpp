@@ -72,11 +72,25 @@ struct FluidArrays {
 bool wet(const FluidArrays& f, int4 m) { return f.ibc(m) != -1 && f.frac(m) > 0; }
 bool full(const FluidArrays& f, int4 m) { return f.ibc(m) != -1 && f.frac(m) >= 1; }
 
+// With Cover, a connection that does not exist gets zeros in place of those
+// that clearing the arrays first would leave: one zone over the whole grid
+// then writes every element itself.
+template <bool Cover>
+void no_connection(const ArrayView<real8, 1>& tf, const ArrayView<real8, 1>& s, const ArrayView<real8, 1>& v,
+                   int4 m) {
+  if constexpr (Cover) {
+    tf(m) = 0;
+    s(m) = 0;
+    v(m) = 0;
+  }
+}
+
 // Connection from node m at (i, j, k) to m + 1; on an r-z grid the face
 // lies at the cell boundary rm(i), so the mean leans toward the nearer node.
+template <bool Cover>
 void x_connection(const FluidArrays& f, int4 i, int4 m) {
   const int4 n = m + 1;
-  if (!wet(f, m) || !wet(f, n)) return;
+  if (!wet(f, m) || !wet(f, n)) return no_connection<Cover>(f.tfx, f.sxx, f.vxx, m);
   const real8 dx = f.x(i + 1) - f.x(i);
   const real8 w = f.cylind ? over(f.rm(i) - f.x(i), dx) : 0.5;
   const real8 rho = (1 - w) * f.den(m) + w * f.den(n);
@@ -90,9 +104,10 @@ void x_connection(const FluidArrays& f, int4 i, int4 m) {
 
 // Both nodes must be active and wet, as for x: flow into a dry node would
 // leave the balance.
+template <bool Cover>
 void y_connection(const FluidArrays& f, int4 j, int4 m) {
   const int4 n = m + f.nx;
-  if (!wet(f, m) || !wet(f, n)) return;
+  if (!wet(f, m) || !wet(f, n)) return no_connection<Cover>(f.tfy, f.syy, f.vyy, m);
   const real8 dy = f.y(j + 1) - f.y(j);
   const real8 rho = 0.5 * (f.den(m) + f.den(n));
   const real8 mu = 0.5 * (f.vis(m) + f.vis(n));
@@ -104,9 +119,10 @@ void y_connection(const FluidArrays& f, int4 j, int4 m) {
 }
 
 // Vertical flow needs the lower node full; the face has no saturation factor.
+template <bool Cover>
 void z_connection(const FluidArrays& f, int4 k, int4 m) {
   const int4 n = m + f.nxy;
-  if (!full(f, m) || !wet(f, n)) return;
+  if (!full(f, m) || !wet(f, n)) return no_connection<Cover>(f.tfz, f.szz, f.vzz, m);
   const real8 dz = f.z(k + 1) - f.z(k);
   const real8 rho = 0.5 * (f.den(m) + f.den(n));
   const real8 mu = 0.5 * (f.vis(m) + f.vis(n));
@@ -116,36 +132,61 @@ void z_connection(const FluidArrays& f, int4 k, int4 m) {
   f.vzz(m) = over(f.szz(m), f.arz(m) * rho);
 }
 
-// The zones in order, as a later zone's connections replace those of an
-// earlier one it overlaps; within a zone each node writes only its own
-// connections, so the threads share the rows of nodes.
-void fluid_connections(Sim& s) {
+// The connections of the zone's nodes: each node writes only its own, so the
+// threads share the rows of nodes.
+template <bool Cover>
+void zone_connections(Sim& s, int4 iz) {
   const auto& mcg = s.mcg;
-  for (int4 iz = 1; iz <= mcg.npmz; ++iz) {
-    const std::int64_t cells = std::int64_t{mcg.k2z(iz) - mcg.k1z(iz) + 1} * (mcg.j2z(iz) - mcg.j1z(iz) + 1) *
-                               (mcg.i2z(iz) - mcg.i1z(iz) + 1);
-    const int4 i1 = mcg.i1z(iz);
-    const int4 i2 = mcg.i2z(iz);
-    const int4 j1 = mcg.j1z(iz);
-    const int4 j2 = mcg.j2z(iz);
-    const int4 k1 = mcg.k1z(iz);
-    const int4 k2 = mcg.k2z(iz);
+  const std::int64_t cells = std::int64_t{mcg.k2z(iz) - mcg.k1z(iz) + 1} * (mcg.j2z(iz) - mcg.j1z(iz) + 1) *
+                             (mcg.i2z(iz) - mcg.i1z(iz) + 1);
+  const int4 i1 = mcg.i1z(iz);
+  const int4 i2 = mcg.i2z(iz);
+  const int4 j1 = mcg.j1z(iz);
+  const int4 j2 = mcg.j2z(iz);
+  const int4 k1 = mcg.k1z(iz);
+  const int4 k2 = mcg.k2z(iz);
 #pragma omp parallel if (cells >= kParallelCells)
-    {
-      const FluidArrays f(s);
+  {
+    const FluidArrays f(s);
 #pragma omp for collapse(2) schedule(static)
-      for (int4 k = k1; k <= k2; ++k) {
-        for (int4 j = j1; j <= j2; ++j) {
-          for (int4 i = i1; i <= i2; ++i) {
-            const int4 m = cellno(i, j, k, f.nx, f.nxy);
-            if (i < i2) x_connection(f, i, m);
-            if (!f.cylind && j < j2) y_connection(f, j, m);
-            if (k < k2) z_connection(f, k, m);
-          }
+    for (int4 k = k1; k <= k2; ++k) {
+      for (int4 j = j1; j <= j2; ++j) {
+        const int4 row = cellno(i1, j, k, f.nx, f.nxy) - i1;
+        for (int4 i = i1; i <= i2; ++i) {
+          const int4 m = row + i;
+          if (i < i2)
+            x_connection<Cover>(f, i, m);
+          else
+            no_connection<Cover>(f.tfx, f.sxx, f.vxx, m);
+          if (!f.cylind && j < j2)
+            y_connection<Cover>(f, j, m);
+          else
+            no_connection<Cover>(f.tfy, f.syy, f.vyy, m);
+          if (k < k2)
+            z_connection<Cover>(f, k, m);
+          else
+            no_connection<Cover>(f.tfz, f.szz, f.vzz, m);
         }
       }
     }
   }
+}
+
+// One zone over the whole grid, which writes every connection of every node.
+bool covers_grid(const Mcg& g) {
+  return g.npmz == 1 && g.i1z(1) == 1 && g.i2z(1) == g.nx && g.j1z(1) == 1 && g.j2z(1) == g.ny && g.k1z(1) == 1 &&
+         g.k2z(1) == g.nz;
+}
+
+// The zones in order, as a later zone's connections replace those of an
+// earlier one it overlaps; connections that no zone writes stay 0.
+void fluid_connections(Sim& s) {
+  if (covers_grid(s.mcg)) {
+    zone_connections<true>(s, 1);
+    return;
+  }
+  clear_fluid(s);
+  for (int4 iz = 1; iz <= s.mcg.npmz; ++iz) zone_connections<false>(s, iz);
 }
 
 // The arrays one edge direction adds to: the direct conductance and the cross
@@ -313,7 +354,6 @@ void dispersive_conductances(Sim& s) {
 
 void coeff(Sim& s) {
   clear_dispersive(s);
-  clear_fluid(s);
   fluid_connections(s);
   if ((s.mcc.heat || s.mcc.solute) && !s.mcc.thru) dispersive_conductances(s);
 }

@@ -51,44 +51,74 @@ void clear_step(Sim& s) {
   s.mcc.ntsfal = 0;
 }
 
-// Level-n transport across the connection from m to its upper node n.
-void transport(Sim& s, int4 m, int4 n, real8 flow, const Array1<real8>& th, const Array1<real8>& ts) {
-  auto& mcm = s.mcm;
-  const auto& mcv = s.mcv;
-  const real8 w = flow >= 0 ? s.mcp.fdsmth : 1 - s.mcp.fdsmth;
-  mcm.rf(n) += flow;
-  mcm.rf(m) -= flow;
-  if (s.mcc.heat) {
-    const real8 adv = ((1 - w) * mcv.eh(m) + w * mcv.eh(n)) * flow;
-    const real8 cond = th(m) * (mcv.t(n) - mcv.t(m));
-    mcm.rh(n) += adv - cond;
-    mcm.rh(m) += cond - adv;
+// What the interior transport reads and adds to, as views, so that the
+// arrays' members stay at hand across the stores into the sums.
+struct InteriorArrays {
+  explicit InteriorArrays(Sim& s)
+      : rf(s.mcm.rf.view()), rh(s.mcm.rh.view()), rs(s.mcm.rs.view()), ibc(s.mcb.ibc.view()),
+        frac(s.mcv.frac.view()), eh(s.mcv.eh.view()), t(s.mcv.t.view()), c(s.mcv.c.view()),
+        den(s.mcv.den.view()), sxx(s.mcv.sxx.view()), syy(s.mcv.syy.view()), szz(s.mcv.szz.view()),
+        pv(s.mcp.pv.view()), pvk(s.mcp.pvk.view()), thx(s.mcp.thx.view()), thy(s.mcp.thy.view()),
+        thz(s.mcp.thz.view()), tsx(s.mcp.tsx.view()), tsy(s.mcp.tsy.view()), tsz(s.mcp.tsz.view()) {}
+  ArrayView<real8, 1> rf, rh, rs;
+  ArrayView<const int4, 1> ibc;
+  ArrayView<const real8, 1> frac, eh, t, c, den, sxx, syy, szz, pv, pvk, thx, thy, thz, tsx, tsy, tsz;
+};
+
+// Level-n transport across the connection from m to its upper node n; the
+// terms of what a run lacks (heat, solute) are left out when it compiles.
+template <bool heat, bool solute>
+void transport(const InteriorArrays& a, real8 fdsmth, int4 m, int4 n, real8 flow, const ArrayView<const real8, 1>& th,
+               const ArrayView<const real8, 1>& ts) {
+  const real8 w = flow >= 0 ? fdsmth : 1 - fdsmth;
+  a.rf(n) += flow;
+  a.rf(m) -= flow;
+  if constexpr (heat) {
+    const real8 adv = ((1 - w) * a.eh(m) + w * a.eh(n)) * flow;
+    const real8 cond = th(m) * (a.t(n) - a.t(m));
+    a.rh(n) += adv - cond;
+    a.rh(m) += cond - adv;
   }
-  if (s.mcc.solute) {
-    const real8 adv = flow * ((1 - w) * mcv.c(m) + w * mcv.c(n));
-    const real8 disp = ts(m) * (mcv.c(n) - mcv.c(m));
-    mcm.rs(n) += adv - disp;
-    mcm.rs(m) += disp - adv;
+  if constexpr (solute) {
+    const real8 adv = flow * ((1 - w) * a.c(m) + w * a.c(n));
+    const real8 disp = ts(m) * (a.c(n) - a.c(m));
+    a.rs(n) += adv - disp;
+    a.rs(m) += disp - adv;
+  }
+}
+
+template <bool heat, bool solute>
+void interior_cells(Sim& s) {
+  const auto& mcg = s.mcg;
+  const InteriorArrays a(s);
+  const real8 fdsmth = s.mcp.fdsmth;
+  const real8 declam = s.mcp.declam;
+  const bool cylind = s.mcc.cylind;
+  const int4 nx = mcg.nx;
+  const int4 ny = mcg.ny;
+  const int4 nz = mcg.nz;
+  const int4 nxy = mcg.nxy;
+  for (int4 k = 1; k <= nz; ++k) {
+    for (int4 j = 1; j <= ny; ++j) {
+      const int4 row = mcg.cellno(1, j, k) - 1;
+      for (int4 i = 1; i <= nx; ++i) {
+        const int4 m = row + i;
+        if (a.ibc(m) == -1) continue;
+        if (i < nx && a.frac(m + 1) > 0) transport<heat, solute>(a, fdsmth, m, m + 1, a.sxx(m), a.thx, a.tsx);
+        if (!cylind && j < ny && a.frac(m + nx) > 0)
+          transport<heat, solute>(a, fdsmth, m, m + nx, a.syy(m), a.thy, a.tsy);
+        if (k < nz) transport<heat, solute>(a, fdsmth, m, m + nxy, a.szz(m), a.thz, a.tsz);
+        if constexpr (solute) a.rs(m) -= (a.pv(m) + a.pvk(m)) * declam * a.den(m) * a.c(m);
+      }
+    }
   }
 }
 
 void interior(Sim& s) {
-  const auto& mcg = s.mcg;
-  const auto& mcv = s.mcv;
-  const auto& mcp = s.mcp;
-  for (int4 k = 1; k <= mcg.nz; ++k) {
-    for (int4 j = 1; j <= mcg.ny; ++j) {
-      for (int4 i = 1; i <= mcg.nx; ++i) {
-        const int4 m = mcg.cellno(i, j, k);
-        if (s.mcb.ibc(m) == -1) continue;
-        if (i < mcg.nx && mcv.frac(m + 1) > 0) transport(s, m, m + 1, mcv.sxx(m), mcp.thx, mcp.tsx);
-        if (!s.mcc.cylind && j < mcg.ny && mcv.frac(m + mcg.nx) > 0)
-          transport(s, m, m + mcg.nx, mcv.syy(m), mcp.thy, mcp.tsy);
-        if (k < mcg.nz) transport(s, m, m + mcg.nxy, mcv.szz(m), mcp.thz, mcp.tsz);
-        if (s.mcc.solute) s.mcm.rs(m) -= (mcp.pv(m) + mcp.pvk(m)) * mcp.declam * mcv.den(m) * mcv.c(m);
-      }
-    }
-  }
+  if (s.mcc.heat)
+    s.mcc.solute ? interior_cells<true, true>(s) : interior_cells<true, false>(s);
+  else
+    s.mcc.solute ? interior_cells<false, true>(s) : interior_cells<false, false>(s);
 }
 
 void wells(Sim& s, real8 om) {

@@ -33,25 +33,33 @@ void region_amounts(Sim& s, real8 denmax) {
   const real8 cx = std::cos(mcg.thetxz * rad);
   const real8 cy = std::cos(mcg.thetyz * rad);
   const real8 cz = std::cos(mcg.thetzz * rad);
-  mcv.fir = mcv.firv = 0;
-  if (heat) mcv.ehir = 0;
-  if (solute) mcv.sir = 0;
-  mcv.ddnmax = 0;
+  // The sums in locals, so that the stores into the head listing do not
+  // send them through memory at every cell; each in the order of the cells.
+  real8 fir = 0;
+  real8 firv = 0;
+  real8 ehir = 0;
+  real8 sir = 0;
+  real8 ddnmax = 0;
   for (int4 m = 1; m <= mcg.nxyz; ++m) {
     if (s.mcb.ibc(m) == -1 || mcv.frac(m) <= 0) continue;
     const real8 v = mcv.frac(m) * mcp.pv(m);
-    mcv.fir += v * mcv.den(m);
-    mcv.firv += v;
-    if (heat) mcv.ehir += cell_heat(mcp, mcp.pmhv(m), mcv.den(m) * v, mcv.t(m));
-    if (solute) mcv.sir += mcv.den(m) * mcv.c(m) * (v + mcv.frac(m) * mcp.pvk(m));
+    fir += v * mcv.den(m);
+    firv += v;
+    if (heat) ehir += cell_heat(mcp, mcp.pmhv(m), mcv.den(m) * v, mcv.t(m));
+    if (solute) sir += mcv.den(m) * mcv.c(m) * (v + mcv.frac(m) * mcp.pvk(m));
     if (heads) {
       int4 i, j, k;
       mtoijk(m, i, j, k, mcg.nx, mcg.ny);
       s.mg2.hdprnt(m) =
           mcn.x(i) * cx + mcn.y(j) * cy + mcn.z(k) * cz + mcv.p(m) / (mcv.den(m) * phys_const::kGravity);
-      mcv.ddnmax = std::max(mcv.ddnmax, denmax - mcv.den(m));
+      ddnmax = std::max(ddnmax, denmax - mcv.den(m));
     }
   }
+  mcv.fir = fir;
+  mcv.firv = firv;
+  if (heat) mcv.ehir = ehir;
+  if (solute) mcv.sir = sir;
+  mcv.ddnmax = ddnmax;
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "simulator/equations/equations.h"
 #include "tests/simulator/support/face_data.h"
@@ -278,6 +281,53 @@ TEST(Coeff, AnisotropicDispersionOfAnObliqueFlow) {
   EXPECT_NEAR(mcp.thy(my), 2 * 0.25 * (135.2 + 2) + 2 * 0.25 * (135.2 + 4), 1e-11);
   EXPECT_NEAR(mcp.thyx(my), 4 * 2.5 * 2.16e-5 * 1000 * 4000, 1e-9);
   EXPECT_NEAR(mcp.tsyx(my), 4 * 2.16e-5 * 2.5 * 1000, 1e-13);
+}
+
+// coeff writes every connection of a zone over the whole grid, those that do
+// not exist as 0: what the arrays held before, even NaN, leaves no trace.
+TEST(Coeff, ConnectionsTheSameWhateverTheArraysHeld) {
+  struct Grid {
+    const char* name;
+    std::unique_ptr<test::TestSim> (*make)();
+  };
+  const Grid grids[] = {
+      {"cartesian, an inactive and a dry cell",
+       [] {
+         auto t = cube();
+         Sim& s = t->s;
+         gradient_field(s);
+         s.mcb.fresur = true;
+         s.mcv.frac.fill(1);
+         s.mcb.ibc(s.mcg.cellno(2, 2, 2)) = -1;
+         s.mcv.frac(s.mcg.cellno(1, 3, 3)) = 0;
+         s.mcv.frac(s.mcg.cellno(3, 1, 1)) = 0.5;
+         return t;
+       }},
+      {"r-z",
+       [] {
+         auto t = test::make_tiny_rz_sim({1, 2, 4}, 3);
+         test::set_face_data(t->s);
+         t->s.mcv.p(2) = 1e5 - 100;
+         return t;
+       }},
+  };
+  const Array1<real8> Mcp::*const mcp_arrays[] = {&Mcp::tfx, &Mcp::tfy, &Mcp::tfz};
+  const Array1<real8> Mcv::*const mcv_arrays[] = {&Mcv::sxx, &Mcv::syy, &Mcv::szz, &Mcv::vxx, &Mcv::vyy, &Mcv::vzz};
+  for (const Grid& g : grids) {
+    auto zeroed = g.make();
+    auto poisoned = g.make();
+    prefill(zeroed->s, 0);
+    prefill(poisoned->s, std::nan(""));
+    coeff(zeroed->s);
+    coeff(poisoned->s);
+    std::vector<std::pair<const Array1<real8>*, const Array1<real8>*>> pairs;
+    for (auto a : mcp_arrays) pairs.emplace_back(&(zeroed->s.mcp.*a), &(poisoned->s.mcp.*a));
+    for (auto a : mcv_arrays) pairs.emplace_back(&(zeroed->s.mcv.*a), &(poisoned->s.mcv.*a));
+    for (const auto& [z, p] : pairs) {
+      ASSERT_EQ(z->size(), p->size()) << g.name;
+      EXPECT_EQ(std::memcmp(z->data(), p->data(), sizeof(real8) * z->size()), 0) << g.name;
+    }
+  }
 }
 
 struct WetCase {
