@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "simulator/equations/assembly.h"
+#include "simulator/equations/calcc.h"
 #include "simulator/equations/equations.h"
 #include "simulator/model/bc_code.h"
 #include "simulator/model/sim.h"
@@ -122,6 +123,7 @@ void assemble_cells(Sim& s) {
   const real8 theta = s.mcp.fdtmth;
   const real8 cpf = s.mcp.cpf;
   const real8 fdsmth = s.mcp.fdsmth;
+  const bool fresur = s.mcb.fresur;
 
   // Every cell writes its own row, its own entries of the per-node arrays and,
   // on the axis of an r-z grid (one cell per layer), its layer's well row.
@@ -178,44 +180,53 @@ void assemble_cells(Sim& s) {
       nb.mijpk = std::abs(mcs.cin(5, a));
       nb.mijkp = std::abs(mcs.cin(6, a));
 
-      cell.c = c(a);
+      // calcc reads the mass fraction only with solute, the temperature and
+      // the rock's heat terms only with heat.
+      if (solute) cell.c = c(a);
       cell.dc = dc(a);
       cell.den = mcv.den(a);
       cell.dp = dp(a);
       cell.dt = dt(a);
       cell.frac = mcv.frac(a);
-      cell.fraca = k < mcg.nz ? mcv.frac(a + mcg.nxy) : 0;
       cell.ieq = ieq;
       cell.k = k;
-      cell.p = mcv.p(a);
-      cell.pmchv = mcp.pmchv(a);
+      if (heat) {
+        cell.pmchv = mcp.pmchv(a);
+        cell.pmhv = mcp.pmhv(a);
+        cell.t = mcv.t(a);
+      }
       cell.pmcv = mcp.pmcv(a);
-      cell.pmhv = mcp.pmhv(a);
       cell.pv = mcp.pv(a);
       cell.pvk = mcp.pvk(a);
-      cell.t = mcv.t(a);
-      cell.zk = z(k);
-      cell.zkm = k > 1 ? z(k - 1) : 0;
-      cell.zkp = k < mcg.nz ? z(k + 1) : 0;
       const int4 below = nb.mijkm;
       const int4 above = nb.mijkp;
-      if (below != 0) {
-        cell.dpb = dp(below);
-        cell.pb = mcv.p(below);
-        cell.ibcb = mcb.ibc(below);
-      } else {
-        cell.dpb = 0;
-        cell.pb = 0;
-        cell.ibcb = -1;
-      }
-      if (above != 0) {
-        cell.dpa = dp(above);
-        cell.pa = mcv.p(above);
-        cell.ibca = mcb.ibc(above);
-      } else {
-        cell.dpa = 0;
-        cell.pa = 0;
-        cell.ibca = -1;
+      // calcc reads the pressures, the layers' elevations and the cells
+      // below and above only for free-surface cells: in other runs they are
+      // not fetched, seven arrays fewer for every cell.
+      if (fresur) {
+        cell.fraca = k < mcg.nz ? mcv.frac(a + mcg.nxy) : 0;
+        cell.p = mcv.p(a);
+        cell.zk = z(k);
+        cell.zkm = k > 1 ? z(k - 1) : 0;
+        cell.zkp = k < mcg.nz ? z(k + 1) : 0;
+        if (below != 0) {
+          cell.dpb = dp(below);
+          cell.pb = mcv.p(below);
+          cell.ibcb = mcb.ibc(below);
+        } else {
+          cell.dpb = 0;
+          cell.pb = 0;
+          cell.ibcb = -1;
+        }
+        if (above != 0) {
+          cell.dpa = dp(above);
+          cell.pa = mcv.p(above);
+          cell.ibca = mcb.ibc(above);
+        } else {
+          cell.dpa = 0;
+          cell.pa = 0;
+          cell.ibca = -1;
+        }
       }
 
       // A specified temperature or mass fraction replaces that equation's row
@@ -225,7 +236,7 @@ void assemble_cells(Sim& s) {
       if (ieq == 1) {
         cell.svbc = bc_digit(mcb.ibc(a), 1) == 1;
         cell.eliminate = !t_given && !c_given;
-        calcc(s, cell, cap);
+        calcc_terms<heat, solute>(s, cell, cap);
         // The coupling copies exist with heat or solute, rh1 with heat and rs1
         // with solute; the terms of what a run lacks are 0.
         if (heat || solute) {
@@ -284,7 +295,7 @@ void assemble_cells(Sim& s) {
       // changes make to it.
       cell.svbc = ieq == 2 ? t_given : c_given;
       cell.eliminate = ieq == 2 ? !c_given : true;
-      calcc(s, cell, cap);
+      calcc_terms<heat, solute>(s, cell, cap);
       real8 diag = 0;
       if (ieq == 2) {
         mcm.cc24(a) = cap.c24;

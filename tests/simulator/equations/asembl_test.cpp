@@ -538,6 +538,22 @@ TEST(Calcc, SetsEveryCoefficientWhateverTheSetHeld) {
     std::fill(first, first + sizeof(Capacitance) / sizeof(real8), std::nan(""));
     calcc(s, cell, used);
     EXPECT_EQ(std::memcmp(&fresh, &used, sizeof(Capacitance)), 0);
+    // asembl fetches the pressures, elevations and neighbours of a cell only
+    // with a free surface, its mass fraction only with solute and its
+    // temperature and rock heat terms only with heat: the record keeps the
+    // last cell's values of the others, which must not change a coefficient.
+    CalccCell stale = cell;
+    const real8 nan = std::nan("");
+    if (!k.fresur) {
+      stale.p = stale.pb = stale.pa = stale.dpb = stale.dpa = stale.fraca = nan;
+      stale.zk = stale.zkm = stale.zkp = nan;
+      stale.ibcb = stale.ibca = -1;
+    }
+    if (!k.solute) stale.c = nan;
+    if (!k.heat) stale.t = stale.pmhv = stale.pmchv = nan;
+    Capacitance from_stale;
+    calcc(s, stale, from_stale);
+    EXPECT_EQ(std::memcmp(&fresh, &from_stale, sizeof(Capacitance)), 0);
   }
 }
 
