@@ -97,19 +97,21 @@ Face gather_face(const McpView& mcp, const McvView& mcv, const McsView& mcs, int
     f.tf = mcp.tfz(at);
     f.th = heat ? mcp.thz(at) : 0;
     f.ts = solute ? mcp.tsz(at) : 0;
-    f.s = mcv.szz(at);
+    if (heat || solute) f.s = mcv.szz(at);
   } else if (d == 2 || d == 5) {
     f.tf = mcp.tfy(at);
     f.th = heat ? mcp.thy(at) : 0;
     f.ts = solute ? mcp.tsy(at) : 0;
-    f.s = mcv.syy(at);
+    if (heat || solute) f.s = mcv.syy(at);
   } else {
     f.tf = mcp.tfx(at);
     f.th = heat ? mcp.thx(at) : 0;
     f.ts = solute ? mcp.tsx(at) : 0;
-    f.s = mcv.sxx(at);
+    if (heat || solute) f.s = mcv.sxx(at);
   }
-  f.w = upper_weight(f.s, mcp.fdsmth);
+  // The flow and its weight serve the heat and solute terms only: a flow run
+  // does not read the flows.
+  if (heat || solute) f.w = upper_weight(f.s, mcp.fdsmth);
   return f;
 }
 
