@@ -151,21 +151,20 @@ void zone_connections(Sim& s, int4 iz) {
 #pragma omp for collapse(2) schedule(static)
     for (int4 k = k1; k <= k2; ++k) {
       for (int4 j = j1; j <= j2; ++j) {
+        // A row's x, y and z connections in turn: each pass keeps fewer
+        // arrays in flight, and finds the row's shared ones in the cache.
         const int4 row = cellno(i1, j, k, f.nx, f.nxy) - i1;
-        for (int4 i = i1; i <= i2; ++i) {
-          const int4 m = row + i;
-          if (i < i2)
-            x_connection<Cover>(f, i, m);
-          else
-            no_connection<Cover>(f.tfx, f.sxx, f.vxx, m);
-          if (!f.cylind && j < j2)
-            y_connection<Cover>(f, j, m);
-          else
-            no_connection<Cover>(f.tfy, f.syy, f.vyy, m);
-          if (k < k2)
-            z_connection<Cover>(f, k, m);
-          else
-            no_connection<Cover>(f.tfz, f.szz, f.vzz, m);
+        for (int4 i = i1; i < i2; ++i) x_connection<Cover>(f, i, row + i);
+        no_connection<Cover>(f.tfx, f.sxx, f.vxx, row + i2);
+        if (!f.cylind && j < j2) {
+          for (int4 i = i1; i <= i2; ++i) y_connection<Cover>(f, j, row + i);
+        } else {
+          for (int4 i = i1; i <= i2; ++i) no_connection<Cover>(f.tfy, f.syy, f.vyy, row + i);
+        }
+        if (k < k2) {
+          for (int4 i = i1; i <= i2; ++i) z_connection<Cover>(f, k, row + i);
+        } else {
+          for (int4 i = i1; i <= i2; ++i) no_connection<Cover>(f.tfz, f.szz, f.vzz, row + i);
         }
       }
     }
