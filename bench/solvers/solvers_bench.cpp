@@ -101,6 +101,7 @@ std::unique_ptr<Problem> make_problem(int4 nx, int4 ny, int4 nz, int4 method, bo
   if (method == 1) mcs.ipenv.allocate(mcg.nxyzh + 2);
   mcs.idir = 1;
   reordr(s, method);
+  if (method != 1) plan_factors(s, s.mcs2.packed);
   mcs.nsdr = nsdr;
   mcs.milu = milu;
   mcs.epsslv = 1e-8;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -16,6 +17,7 @@
 #include "simulator/model/checkpoint_layout.h"
 #include "simulator/model/errors.h"
 #include "simulator/model/sim.h"
+#include "simulator/model/stage_calls.h"
 #include "simulator/model/unit.h"
 
 namespace vorax {
@@ -117,11 +119,12 @@ void rstart(Sim& s, std::string_view file_name) {
       in.fault("the file ends inside the first dump: " + std::to_string(in.bytes_left()) +
                " bytes follow its counts, a dump of these counts needs at least " + std::to_string(need));
   }
-  CheckpointOrdering ordering(s);
-  if (envelope != ordering.envelope())
+  // Held while the dumps are checked only: it is as large as the tables.
+  std::optional<CheckpointOrdering> ordering(std::in_place, s);
+  if (envelope != ordering->envelope())
     in.fault(CheckpointFault{4, 5,
                              "the envelope length " + std::to_string(envelope) + " differs from " +
-                                 std::to_string(ordering.envelope()) + ", what the ordering of the grid gives"});
+                                 std::to_string(ordering->envelope()) + ", what the ordering of the grid gives"});
   rstart_allocate(s, envelope);
   file.rewind();
 
@@ -135,13 +138,14 @@ void rstart(Sim& s, std::string_view file_name) {
     if (counts_of(s) != first || x.envelope != envelope)
       in.fault("its counts differ from those of the first dump of the file");
     checkpoint_state(in, s, x);
-    if (const CheckpointFault f = checkpoint_state_fault(s, x, ordering)) in.fault(f);
+    if (const CheckpointFault f = checkpoint_state_fault(s, x, *ordering)) in.fault(f);
     const real8 a = s.mcp.cnvtm * mcc.timrst;
     if (a * kRestartTimeTolerance > std::abs(s.mcv.time - a)) {
       matched = true;
       break;
     }
   }
+  ordering.reset();
   if (matched) {
     const std::string damage = damage_after(in, s, x, dump);
     if (!damage.empty()) warn(s, damage);
@@ -157,6 +161,9 @@ void rstart(Sim& s, std::string_view file_name) {
     flag_input_error(mcc, kFlagNoMatchingDump);
     return;
   }
+  // The factors' order, planes and columns from the pattern of record 22,
+  // checked against the grid's ordering, as a new run plans them in init2.
+  if (mcc.slmeth > 1) plan_packed_factors(s);
   mcch.titleo = mcch.title;
   mcch.title = saved_title;
   mcc.timrst = s.mcv.time;

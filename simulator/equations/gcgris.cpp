@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -164,7 +165,8 @@ void gcgris(Sim& s, Array2<real8>& ap, Array2<real8>& bbp, Array2<real8>& ra, Ar
     for (int4 ib = 1; ib <= nbn; ++ib)
       for (int q = 1; q <= 19; ++q) asum += ra(q, ib) * ra(q, ib);
     s.mcs2.anorm = std::sqrt(asum);
-    if (!packed.planned) plan_factors(s, packed);
+    // Planned with the orderings, by init2 or the restart loader.
+    if (!packed.planned) throw std::logic_error("gcgris: the factors of the reduced matrix are not planned");
     if (mcs.milu)
       rfactm(s, packed, ra, sumfil);
     else

@@ -11,6 +11,7 @@
 #include "simulator/model/errors.h"
 #include "simulator/model/sim.h"
 #include "simulator/model/solver_tables.h"
+#include "simulator/model/stage_calls.h"
 
 namespace vorax {
 
@@ -87,7 +88,12 @@ void build_iterative_solver(Sim& s, int4 slmeth) {
   auto& mcs = s.mcs;
   const int4 nxyz = s.mcg.nxyz;
   allocate_new_run(s, ArrayGroup::IterativeOrderings);
+  allocate_new_run(s, ArrayGroup::ReducedPattern);
   reordr(s, slmeth);
+  // The order, planes and columns of the factors follow from the pattern,
+  // which is the run's: planned before the solver's work and the matrix
+  // take their room.
+  plan_packed_factors(s);
   const int4 nbn = mcs.nbn;
   allocate_new_run(s, ArrayGroup::IterativeWork);
   mcs.nprist = storage_count(19 * std::int64_t{nbn}, ArrayGroup::IterativeWork);

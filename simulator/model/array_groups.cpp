@@ -205,8 +205,7 @@ void heat_conduction(Sim& s, int4, ArrayVisitor& v) {
 
 void neighbours(Sim& s, int4, ArrayVisitor& v) { v(s.mcs.cin, 6, s.mcg.nxyz); }
 
-// The orderings of the two solver families are the same arrays; only the
-// iterative solvers have the 19-point rows of the reduced matrix.
+// The orderings of the two solver families are the same arrays.
 void orderings(Sim& s, ArrayVisitor& v) {
   auto& mcs = s.mcs;
   const int4 n = s.mcg.nxyz;
@@ -223,10 +222,12 @@ void direct_matrix(Sim& s, int4 envelope, ArrayVisitor& v) {
   v(s.mcs2.diagra, s.mcs.nbn)(s.mcs2.envlra, envelope)(s.mcs2.envura, envelope);
 }
 
-void iterative_orderings(Sim& s, int4, ArrayVisitor& v) {
+void iterative_orderings(Sim& s, int4, ArrayVisitor& v) { orderings(s, v); }
+
+// Only the iterative solvers have the 19-point rows of the reduced matrix.
+void reduced_pattern(Sim& s, int4, ArrayVisitor& v) {
   auto& mcs = s.mcs;
   const int4 nh = s.mcg.nxyzh;
-  orderings(s, v);
   v(mcs.cir, 19, nh)(mcs.cirh, 10, nh)(mcs.cirl, 10, nh);
 }
 
@@ -279,6 +280,7 @@ constexpr ArrayGroupEntry kGroups[] = {
     {G::DirectOrderings, "init2, number 16", "15", "16R", with_direct_solver, direct_orderings},
     {G::DirectMatrix, "init2, number 17", "16", "17R", with_direct_solver, direct_matrix},
     {G::IterativeOrderings, "init2, number 18", "17", "18R", with_iterative_solver, iterative_orderings},
+    {G::ReducedPattern, "init2, number 18", "17", "18R", with_iterative_solver, reduced_pattern},
     {G::IterativeWork, "init2, number 19", "18", "19R", with_iterative_solver, iterative_work},
     {G::Matrix, "init2, number 20.5", "19", "20R", always, matrix},
     {G::FreeSurface, "init2, number 21", "20", "21R", always, free_surface},
@@ -334,6 +336,12 @@ void allocate_group(Sim& s, const ArrayGroupEntry& g, std::string_view where, in
 void allocate_new_run(Sim& s, ArrayGroup g, int4 envelope) {
   const ArrayGroupEntry& e = array_group(g);
   allocate_group(s, e, e.new_run, envelope);
+}
+
+bool release_group(Sim& s, ArrayGroup g) {
+  Releaser r;
+  array_group(g).arrays(s, 0, r);
+  return r.ok();
 }
 
 void release_array_groups(Sim& s) {

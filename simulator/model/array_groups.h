@@ -92,6 +92,7 @@ enum class ArrayGroup : int {
   DirectOrderings,          // orderings and envelope pointers of the direct solver
   DirectMatrix,             // the direct solver's reduced matrix
   IterativeOrderings,       // orderings of the iterative solvers
+  ReducedPattern,           // mcs.cir, cirh, cirl: the pattern of the reduced black rows
   IterativeWork,            // the iterative solvers' work
   Matrix,                   // the assembled equations
   FreeSurface,              // free-surface cells, head print work
@@ -133,6 +134,10 @@ void allocate_new_run(Sim& s, ArrayGroup g, int4 envelope = 0);
 // Allocates the group, array by array; a failure stops the program with the
 // line " Array allocation failed: " + where.
 void allocate_group(Sim& s, const ArrayGroupEntry& g, std::string_view where, int4 envelope);
+
+// Releases the arrays of the group in order, whatever its condition, as
+// release() does: false when one is not allocated.
+bool release_group(Sim& s, ArrayGroup g);
 
 // Releases every group the run has, a restart by its restart numbers, a new
 // run by its release numbers; a group that cannot be released whole is

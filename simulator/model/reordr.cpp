@@ -188,6 +188,8 @@ constexpr std::array<Path, 20> kPaths = {{
     {6, 2}, {6, 3}, {6, 4}, {6, 5}, {6, 6},                  // 15..19
 }};
 
+}  // namespace
+
 void ldcir(Mcs& mcs) {
   for (int4 ib = 1; ib <= mcs.nbn; ++ib) {
     const int4 b = mcs.nrn + ib;
@@ -210,6 +212,8 @@ void ldcir(Mcs& mcs) {
     }
   }
 }
+
+namespace {
 
 // Offsets (di, dj, dk) of the 19 positions of a reduced row.
 constexpr std::array<std::array<int, 3>, 20> kOffsets = {{

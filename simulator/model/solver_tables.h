@@ -6,6 +6,7 @@
 
 namespace vorax {
 
+struct Mcs;
 struct Sim;
 
 // Builds the ordering of solution method slmeth (1 direct D4, 3 red-black,
@@ -16,5 +17,10 @@ struct Sim;
 // shapes. An envelope beyond a 32-bit count stops the run as a failed
 // allocation of the envelope arrays.
 void reordr(Sim& s, int4 slmeth);
+
+// The pattern of the reduced black rows of methods 3 and 5 (cir, cirl, cirh)
+// from the ordering's ci, nrn and nbn, as reordr builds it, into arrays
+// allocated in their solver shapes and filled with 0.
+void ldcir(Mcs& mcs);
 
 }  // namespace vorax

@@ -1,5 +1,6 @@
 // The routines one stage calls inside another: the flow equations solve with
-// the well bores. Declared here, beside the model, so that a stage includes the
+// the well bores; the initialisation and the restart loader plan the solver's
+// factors. Declared here, beside the model, so that a stage includes the
 // model and common/ only and never another stage's header.
 #pragma once
 
@@ -13,5 +14,10 @@ void wbcflo(Sim& s);  // cylindrical well: layer flows after each flow solve
 // Well balances of an accepted step: final layer flows and bore profiles,
 // the rates of each well, and the riser values.
 void wbbal(Sim& s);
+
+// The order, planes and columns of the conjugate-gradient solver's factors
+// (mcs2.packed) from the pattern of the reduced rows and the ordering, once a
+// run of method 3 or 5 has them: the pattern is the run's.
+void plan_packed_factors(Sim& s);
 
 }  // namespace vorax

@@ -4,11 +4,14 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "common/binary/records.h"
 #include "common/format/format.h"
 #include "common/io/units.h"
+#include "simulator/model/array_groups.h"
 #include "simulator/model/checkpoint_layout.h"
+#include "simulator/model/solver_tables.h"
 #include "simulator/output/output.h"
 
 namespace vorax {
@@ -42,12 +45,35 @@ int4 envelope_length(const Sim& s) {
   return ipenv(at);
 }
 
+// Record 22 holds the pattern of the reduced black rows. A run that no
+// longer holds it (its factors planned) has it rebuilt from the ordering for
+// the dump, in scratch let go right after.
+class PatternForTheDump {
+ public:
+  explicit PatternForTheDump(Sim& s) : s_(s), rebuilt_(s.mcc.slmeth > 1 && !s.mcs.cir.allocated()) {
+    if (!rebuilt_) return;
+    allocate_group(s, array_group(ArrayGroup::ReducedPattern), kPatternGroup, 0);
+    ldcir(s.mcs);
+  }
+  ~PatternForTheDump() {
+    if (rebuilt_) release_group(s_, ArrayGroup::ReducedPattern);
+  }
+  PatternForTheDump(const PatternForTheDump&) = delete;
+  PatternForTheDump& operator=(const PatternForTheDump&) = delete;
+
+ private:
+  static constexpr std::string_view kPatternGroup = "dump";
+  Sim& s_;
+  bool rebuilt_;
+};
+
 }  // namespace
 
 void dump(Sim& s) {
   auto& mcc = s.mcc;
   auto& mcv = s.mcv;
   refuse_oversized_records(s);
+  const PatternForTheDump pattern(s);
 
   // The file is opened without emptying it, so that a restart can read a
   // checkpoint of the same name first. A dump that starts the file anew (the

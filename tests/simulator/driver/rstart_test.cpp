@@ -15,6 +15,8 @@
 #include "common/io/stop.h"
 #include "simulator/driver/driver.h"
 #include "simulator/driver/rstart.h"
+#include "simulator/equations/solvers.h"
+#include "simulator/model/array_groups.h"
 #include "simulator/model/allocation.h"
 #include "simulator/model/checkpoint_layout.h"
 #include "simulator/model/errors.h"
@@ -23,6 +25,7 @@
 #include "tests/common/io/temp_dir.h"
 #include "tests/simulator/support/checkpoint_sim.h"
 #include "tests/simulator/support/module_members.h"
+#include "tests/simulator/support/packed_plan.h"
 
 namespace vorax {
 namespace {
@@ -300,6 +303,57 @@ TEST_F(RestartTime, TheFileOfTheTestBuilderLoads) {
   EXPECT_FALSE(t->s.mcc.errexi);
   EXPECT_EQ(t->s.mcv.time, 100);
   EXPECT_EQ(t->s.mcch.titleo.trimmed(), "Tiny test grid");
+}
+
+// A run of the iterative solvers lets the pattern of its reduced rows go
+// once its factors are planned, and its dumps rebuild it. A restart from
+// such a dump reads and checks the pattern, plans the factors from it as the
+// saved run planned them, and its own dumps write the same record 22.
+TEST_F(RestartTime, AnIterativeRestartPlansItsFactorsFromThePatternOfTheDump) {
+  struct Row {
+    const char* what;
+    test::TinyGrid grid;
+    int4 slmeth, idir;
+  };
+  const Row rows[] = {
+      {"red-black", {3, 2, 2}, 3, 1},
+      {"zig-zag, odd grid, sweep 6", {3, 3, 3}, 5, 6},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    PackedFactors want;
+    {
+      SavedRun run(test::iterative_case(r.grid, r.slmeth, r.idir));
+      Sim& s = run.t->s;
+      plan_factors(s, want);
+      ASSERT_TRUE(release_group(s, ArrayGroup::ReducedPattern));
+      run.dump_at(1, 1);
+      run.close();
+    }
+    const std::vector<std::string> saved = test::record_payloads(testing::read_file("Rst.saved"));
+
+    auto t = restart_run(1);
+    Sim& s = t->s;
+    rstart(s, "Rst.saved");
+    ASSERT_FALSE(s.mcc.errexi);
+    EXPECT_EQ(s.mcs.idir, r.idir);
+    EXPECT_EQ(test::plan_difference(s.mcs2.packed, want), "");
+
+    s.io.open_binary(Unit::Rst, "Rst.again", Status::Replace, Access::ReadWrite);
+    s.io.open_memory(Unit::Out);
+    s.io.open_memory(Unit::Clog);
+    dump(s);
+    s.io.close(Unit::Rst);
+    const std::vector<std::string> again = test::record_payloads(testing::read_file("Rst.again"));
+    ASSERT_EQ(again.size(), saved.size());
+    EXPECT_TRUE(again[20] == saved[20]);  // record 22
+  }
+  // A restart of the direct solver plans nothing.
+  test::write_checkpoint_file("Rst.direct", 100);
+  auto d = restart_run(100);
+  rstart(d->s, "Rst.direct");
+  ASSERT_FALSE(d->s.mcc.errexi);
+  EXPECT_FALSE(d->s.mcs2.packed.planned);
 }
 
 // The restart identifier is the output identifier: the loader reads the file

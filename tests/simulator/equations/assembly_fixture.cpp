@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "common/grid/grid.h"
+#include "simulator/equations/solvers.h"
 #include "simulator/model/solver_tables.h"
 #include "simulator/model/unit.h"
 
@@ -29,6 +30,7 @@ void allocate_solver(Sim& s, int4 slmeth) {
   }
   mcs.idir = 1;
   reordr(s, slmeth);
+  if (slmeth != 1) plan_factors(s, s.mcs2.packed);
   s.mcc.slmeth = slmeth;
   s.mcc.prislm = 0;
   mcs.nsdr = 5;

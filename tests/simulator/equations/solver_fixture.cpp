@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/grid/grid.h"
+#include "simulator/equations/solvers.h"
 #include "simulator/model/solver_tables.h"
 #include "simulator/model/unit.h"
 
@@ -253,6 +254,8 @@ std::unique_ptr<TestSim> make_solver_sim(const SolverSetup& setup) {
   mcs.maxit2 = setup.maxit2;
   s.mcc.slmeth = setup.method;
   s.mcc.prislm = 0;
+  // As init2 plans them after the orderings.
+  if (setup.method != 1) plan_factors(s, s.mcs2.packed);
 
   s.mcm.va.allocate(7, n);
   s.mcm.rhs.allocate(n);

@@ -4,9 +4,13 @@
 #include <set>
 #include <vector>
 
+#include "simulator/equations/solvers.h"
 #include "simulator/init/init2.h"
 #include "simulator/model/allocation.h"
+#include "simulator/model/array_groups.h"
 #include "simulator/model/sim.h"
+#include "simulator/model/solver_tables.h"
+#include "tests/simulator/support/packed_plan.h"
 #include "tests/simulator/support/tiny_sim.h"
 
 namespace vorax {
@@ -219,6 +223,43 @@ TEST(Init2SolverTables, IterativeSolverStructuresAndStorage) {
     for (int4 n = 1; n <= 200; ++n) EXPECT_FALSE(s.mcc.ierr(n)) << n;
     EXPECT_TRUE(iterative_groups_allocated(s)) << method;
   }
+}
+
+// The factors' order, planes and columns are planned with the orderings,
+// before the first solve, as the pattern of the grid's ordering gives them.
+TEST(Init2SolverTables, TheIterativeSolversFactorsArePlannedWithTheOrderings) {
+  struct Case {
+    int4 method, idir;
+    test::TinyGrid grid;
+  };
+  const Case cases[] = {{3, 1, {4, 3, 2}}, {3, 4, {3, 3, 3}}, {5, 2, {4, 3, 2}}, {5, 6, {3, 3, 3}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "method " << c.method << ", sweep " << c.idir);
+    auto t = make_tiny_sim(c.grid);
+    Sim& s = t->s;
+    s.mcc.slmeth = c.method;
+    s.mcs.idir = c.idir;
+    s.mcs.nsdr = 5;
+    init2_solver_tables(s);
+
+    auto r = make_tiny_sim(c.grid);
+    Sim& fresh = r->s;
+    fresh.mcs.idir = c.idir;
+    allocate_new_run(fresh, ArrayGroup::IterativeOrderings);
+    allocate_new_run(fresh, ArrayGroup::ReducedPattern);
+    reordr(fresh, c.method);
+    PackedFactors want;
+    plan_factors(fresh, want);
+    ASSERT_TRUE(s.mcs2.packed.planned);
+    ASSERT_GT(want.lower.col.size(), 0u);
+    EXPECT_EQ(test::plan_difference(s.mcs2.packed, want), "");
+  }
+  // The direct solver has none.
+  auto t = make_tiny_sim({4, 3, 2});
+  t->s.mcc.slmeth = 1;
+  init2_solver_tables(t->s);
+  EXPECT_FALSE(t->s.mcs2.packed.planned);
+  EXPECT_TRUE(t->s.mcs2.packed.lower.start.empty());
 }
 
 // Parameters the orderings cannot use are input errors; a sweep direction

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/binary/records.h"
+#include "simulator/model/array_groups.h"
 #include "simulator/model/unit.h"
 #include "simulator/output/output.h"
 #include "tests/common/io/temp_dir.h"
@@ -214,6 +215,54 @@ TEST(Dump, SolverItemsByMethod) {
     EXPECT_EQ(t->s.mcs.nd4n, 0);
     EXPECT_EQ(t->s.mcs.maxit1, 0);
   }
+}
+
+// A run lets the pattern of its reduced rows go once its factors are
+// planned: its dumps rebuild it from the ordering and let it go again. The
+// file must be the one of a run that holds the pattern, byte for byte; on an
+// odd grid the last column of the tables is beyond the black rows and stays 0.
+TEST(Dump, ARunThatLetThePatternOfTheReducedRowsGoWritesTheSameFile) {
+  struct Row {
+    const char* what;
+    test::TinyGrid grid;
+    int4 slmeth, idir;
+  };
+  const Row rows[] = {
+      {"red-black, even grid", {3, 2, 2}, 3, 1},
+      {"red-black, odd grid, sweep 4", {3, 3, 3}, 3, 4},
+      {"zig-zag, odd grid, sweep 6", {3, 3, 3}, 5, 6},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const CheckpointCase c = test::iterative_case(r.grid, r.slmeth, r.idir);
+    const auto run = [&](bool holds) {
+      auto t = dumping_sim(c);
+      Sim& s = t->s;
+      if (!holds) {
+        EXPECT_TRUE(release_group(s, ArrayGroup::ReducedPattern));
+      }
+      for (real8 time : {1.0, 2.0}) {
+        s.mcv.time = time;
+        dump(s);
+      }
+      EXPECT_EQ(s.mcs.cir.allocated(), holds);
+      EXPECT_EQ(s.mcs.cirh.allocated(), holds);
+      EXPECT_EQ(s.mcs.cirl.allocated(), holds);
+      return s.io.memory_bytes(Unit::Rst);
+    };
+    const std::string held = run(true);
+    const std::string rebuilt = run(false);
+    EXPECT_TRUE(held == rebuilt);
+    // Record 22 holds the pattern: column 1 of cir starts with positions 1 to 9.
+    const std::vector<std::string> records = record_payloads(rebuilt);
+    ASSERT_EQ(records.size(), 64u);
+    ASSERT_EQ(records[20].size(), std::size_t{39 * 4} * static_cast<std::size_t>(c.nrn));
+    EXPECT_EQ(at<int4>(records[20], 9 * 4), 1);  // cir(10, 1): the diagonal
+  }
+  // The direct solver has no such pattern, held or rebuilt.
+  auto t = dumping_sim();
+  dump(t->s);
+  EXPECT_FALSE(t->s.mcs.cir.allocated());
 }
 
 TEST(Dump, OneMapTimeForBothMaps) {

@@ -40,6 +40,7 @@ void set_counts(Sim& s, const CheckpointCase& c) {
   s.mcs.nbn = c.nbn;
   s.mcs.nrn = c.nrn;
   s.mcs.nsdr = c.nsdr;
+  s.mcs.idir = c.idir;
 }
 
 // Gives each value the next number of a count.
@@ -74,6 +75,17 @@ const std::set<std::string>& kept_by_fill() {
 }
 
 }  // namespace
+
+CheckpointCase iterative_case(const TinyGrid& grid, int4 slmeth, int4 idir) {
+  CheckpointCase c;
+  c.grid = grid;
+  c.slmeth = slmeth;
+  c.idir = idir;
+  const int4 n = grid.nx * grid.ny * grid.nz;
+  c.nrn = (n + 1) / 2;
+  c.nbn = n - c.nrn;
+  return c;
+}
 
 std::unique_ptr<TestSim> make_checkpoint_sim(const CheckpointCase& c) {
   auto t = make_tiny_sim(c.grid);

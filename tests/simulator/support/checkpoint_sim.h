@@ -30,7 +30,12 @@ struct CheckpointCase {
   int4 nbn = 6;
   int4 nrn = 6;
   int4 nsdr = 2;
+  int4 idir = 1;  // sweep direction of the iterative solvers
 };
+
+// A case of the iterative solver slmeth (3 or 5) on the grid under sweep
+// direction idir, its red and black counts the halves of the grid.
+CheckpointCase iterative_case(const TinyGrid& grid, int4 slmeth, int4 idir);
 
 // The tiny state of make_tiny_sim with the counts of the case, and every
 // array a dump holds allocated with the shape the restart loader gives it
