@@ -150,6 +150,7 @@ void assemble_cells(Sim& s) {
 #pragma omp for schedule(static)
     for (int4 a = 1; a <= mcg.nxyz; ++a) {
       const int4 r = mcs.mrno(a);
+#pragma GCC unroll 6
       for (int d = 1; d <= 6; ++d) mcm.va(d, r) = 0;
       if (mcb.ibc(a) == -1) {
         mcm.va(7, r) = 1;
@@ -172,7 +173,10 @@ void assemble_cells(Sim& s) {
       if (axis)
         for (int d = 1; d <= 7; ++d) mcw.vaw(d, k) = 0;
 
+      // The loops over the six faces are unrolled: the faces then stay in
+      // registers, and each face's tests of its direction fall away.
       std::array<Face, 7> face;
+#pragma GCC unroll 6
       for (int d = 1; d <= 6; ++d) face[d] = gather_face<heat, solute>(mcp, mcv, mcs, a, d);
       CellNeighbours nb;
       nb.mijkm = std::abs(mcs.cin(1, a));
@@ -247,7 +251,7 @@ void assemble_cells(Sim& s) {
         }
         // The diagonal is summed after the faces, from their terms: in the
         // loop over the faces the running sum would be kept in memory.
-        std::array<real8, 7> coefs;
+        std::array<real8, 7> coefs{};
         real8 rh1 = 0;
         real8 rs1 = 0;
         real8 solute_cross = 0;
@@ -259,6 +263,7 @@ void assemble_cells(Sim& s) {
         const real8 c35 = cap.c35;
         real8 K = 0;  // heat carried by the temperature changes
         real8 J = 0;  // solute carried by the mass-fraction changes
+#pragma GCC unroll 6
         for (int d : kFaceOrder) {
           const Face& f = face[d];
           if (!f.exists) continue;
@@ -282,6 +287,7 @@ void assemble_cells(Sim& s) {
           }
         }
         real8 diag = cap.c33;
+#pragma GCC unroll 6
         for (int d : kFaceOrder)
           if (face[d].exists) diag += coefs[d];
         mcm.va(7, r) = diag;
@@ -308,6 +314,7 @@ void assemble_cells(Sim& s) {
       real8 K = 0;  // heat carried by the flow change
       real8 M = 0;  // solute carried by the mass-fraction changes
       real8 L = 0;  // solute carried by the flow change
+#pragma GCC unroll 6
       for (int d : kFaceOrder) {
         const Face& f = face[d];
         if (!f.exists) continue;
