@@ -120,7 +120,6 @@ std::unique_ptr<Problem> make_problem(int4 nx, int4 ny, int4 nz, int4 method, bo
   } else {
     w.ap.allocate({1, nrn}, {0, nsdr});
     w.bbp.allocate({1, nbn}, {0, nsdr});
-    w.ra.allocate(19, nbn);
     w.rr.allocate(nrn);
     w.sss.allocate(nbn);
     w.xx.allocate(n);
@@ -385,7 +384,7 @@ void BM_Iterative(benchmark::State& state) {
     s.mcs2.factored.forget();  // a factorisation in every solve
     state.ResumeTiming();
     auto& w = s.mcs2;
-    gcgris(s, w.ap, w.bbp, w.ra, w.rr, w.sss, w.xx, w.ww, w.zz, w.sumfil);
+    gcgris(s, w.ap, w.bbp, w.rr, w.sss, w.xx, w.ww, w.zz, w.sumfil);
     benchmark::DoNotOptimize(s.mcm.rhs.data());
   }
   if (s.mcc.errexe) state.SkipWithError("iteration limit");
@@ -405,7 +404,7 @@ void BM_NaturalIccg(benchmark::State& state) {
   const Offsets off = offsets(*p->s);
   reload(*p);
   auto& w = p->s->mcs2;
-  gcgris(*p->s, w.ap, w.bbp, w.ra, w.rr, w.sss, w.xx, w.ww, w.zz, w.sumfil);
+  gcgris(*p->s, w.ap, w.bbp, w.rr, w.sss, w.xx, w.ww, w.zz, w.sumfil);
   const real8 target = residual_by_node(*p);
 
   const int4 n = p->s->mcg.nxyz;
@@ -472,14 +471,13 @@ void BM_NaturalIccg(benchmark::State& state) {
 // the floor from memory.
 enum Kernel { kAbmult, kArmult, kDbmult, kRbmult, kLsolv, kUsolv, kVpsv, kTriad };
 
-// An NX x NX x 10 problem (MILU) with its reduced matrix formed and the
-// triangles of its factors planned.
+// An NX x NX x 10 problem (MILU) with the triangles of its factors planned
+// and its reduced matrix formed into them.
 std::unique_ptr<Problem> reduced_problem(int4 nx, int4 method) {
   auto p = make_problem(nx, nx, 10, method, true, 5);
   Sim& s = *p->s;
   reload(*p);
-  formr(s, s.mcs2.ra);
-  plan_factors(s, s.mcs2.packed);
+  formr(s, s.mcs2.packed);
   return p;
 }
 
@@ -488,9 +486,12 @@ void BM_Kernels(benchmark::State& state) {
   Sim& s = *p->s;
   auto& w = s.mcs2;
   const int4 which = static_cast<int4>(state.range(1));
-  if (state.range(3) > 0) plan_factors(s, w.packed, static_cast<int>(state.range(3)));
-  rfactm(s, w.packed, w.ra, w.sumfil);
-  pack_factors(s, w.ra, w.packed);
+  if (state.range(3) > 0) {
+    plan_factors(s, w.packed, static_cast<int>(state.range(3)));
+    reload(*p);
+    formr(s, w.packed);
+  }
+  rfactm(s, w.packed, w.sumfil);
   const int4 nrn = s.mcs.nrn;
   const int4 nbn = s.mcs.nbn;
   for (int4 i = 1; i <= nbn; ++i) w.sss(i) = 1.0 / i;
@@ -557,16 +558,16 @@ void BM_TriadBeyondCache(benchmark::State& state) {
 }
 
 // What a factorisation of the iterative solver does on an NX x NX x 10 grid
-// (MILU), stage by stage: the reduced matrix, the order, planes and
-// columns of its triangles, the factorisation and the packing of the
-// factors. Restoring the matrix a stage starts from is not timed.
-enum Stage { kFormr, kPlan, kRfactm, kPack };
+// (MILU), stage by stage: the order, planes, columns and positions of its
+// triangles, the reduced matrix formed into them, its norm and the
+// factorisation. Restoring the matrix a stage starts from is not timed.
+enum Stage { kFormr, kPlan, kRfactm, kNorm };
 
 void BM_Factorisation(benchmark::State& state) {
   auto p = reduced_problem(static_cast<int4>(state.range(0)), static_cast<int4>(state.range(2)));
   Sim& s = *p->s;
   auto& w = s.mcs2;
-  const Array2<real8> reduced = w.ra;
+  const PackedFactors reduced = w.packed;
   const int4 stage = static_cast<int4>(state.range(1));
   for (auto _ : state) {
     switch (stage) {
@@ -574,20 +575,22 @@ void BM_Factorisation(benchmark::State& state) {
         state.PauseTiming();
         reload(*p);
         state.ResumeTiming();
-        formr(s, w.ra);
+        formr(s, w.packed);
         break;
       case kPlan: plan_factors(s, w.packed); break;
       case kRfactm:
         state.PauseTiming();
-        w.ra = reduced;
+        w.packed.lower.val = reduced.lower.val;
+        w.packed.upper.val = reduced.upper.val;
+        w.packed.upper.pivot = reduced.upper.pivot;
         state.ResumeTiming();
-        rfactm(s, w.packed, w.ra, w.sumfil);
+        rfactm(s, w.packed, w.sumfil);
         break;
-      default: pack_factors(s, w.ra, w.packed); break;
+      default: benchmark::DoNotOptimize(reduced_norm(w.packed)); break;
     }
     benchmark::ClobberMemory();
   }
-  state.SetLabel(std::array{"formr", "plan", "rfactm", "pack"}[stage]);
+  state.SetLabel(std::array{"formr", "plan", "rfactm", "norm"}[stage]);
 }
 
 // The direct solves take seconds to minutes: one each.
@@ -637,7 +640,7 @@ BENCHMARK(BM_Kernels)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TriadBeyondCache)->Arg(64)->ArgName("mib")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Factorisation)
-    ->ArgsProduct({{100, 316}, {kFormr, kPlan, kRfactm, kPack}, {3, 5}})
+    ->ArgsProduct({{100, 316}, {kFormr, kPlan, kRfactm, kNorm}, {3, 5}})
     ->ArgNames({"nx", "stage", "method"})
     ->Unit(benchmark::kMillisecond);
 

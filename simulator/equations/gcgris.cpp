@@ -128,8 +128,8 @@ bool report_due(const Sim& s) {
 
 }  // namespace
 
-void gcgris(Sim& s, Array2<real8>& ap, Array2<real8>& bbp, Array2<real8>& ra, Array1<real8>& rr,
-            Array1<real8>& sss, Array1<real8>& xx, Array1<real8>& ww, Array1<real8>& zz, Array1<real8>& sumfil) {
+void gcgris(Sim& s, Array2<real8>& ap, Array2<real8>& bbp, Array1<real8>& rr, Array1<real8>& sss,
+            Array1<real8>& xx, Array1<real8>& ww, Array1<real8>& zz, Array1<real8>& sumfil) {
   auto& mcm = s.mcm;
   auto& va = mcm.va;
   auto& rhs = mcm.rhs;
@@ -159,19 +159,15 @@ void gcgris(Sim& s, Array2<real8>& ap, Array2<real8>& bbp, Array2<real8>& ra, Ar
     scale_red_rows(s);
   } else {
     factored.record(va, kind);
-    formr(s, ra);
-    // One running sum in a fixed order: the tolerance test divides by it.
-    real8 asum = 0;
-    for (int4 ib = 1; ib <= nbn; ++ib)
-      for (int q = 1; q <= 19; ++q) asum += ra(q, ib) * ra(q, ib);
-    s.mcs2.anorm = std::sqrt(asum);
     // Planned with the orderings, by init2 or the restart loader.
     if (!packed.planned) throw std::logic_error("gcgris: the factors of the reduced matrix are not planned");
+    formr(s, packed);
+    // One running sum in a fixed order: the tolerance test divides by it.
+    s.mcs2.anorm = reduced_norm(packed);
     if (mcs.milu)
-      rfactm(s, packed, ra, sumfil);
+      rfactm(s, packed, sumfil);
     else
-      rfact(s, packed, ra);
-    pack_factors(s, ra, packed);
+      rfact(s, packed);
     factored.done();
   }
   const real8 anorm = s.mcs2.anorm;

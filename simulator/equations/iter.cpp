@@ -57,7 +57,7 @@ void solve(Sim& s) {
       break;
     case 3:
     case 5:
-      gcgris(s, w.ap, w.bbp, w.ra, w.rr, w.sss, w.xx, w.ww, w.zz, w.sumfil);
+      gcgris(s, w.ap, w.bbp, w.rr, w.sss, w.xx, w.ww, w.zz, w.sumfil);
       break;
     default:
       break;

@@ -1,4 +1,4 @@
-// plan_factors, pack_factors: order, planes and columns of the incomplete factors, values from ra.
+// plan_factors: order, planes, columns and 19-point positions of the triangles of the incomplete factors.
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
@@ -149,13 +149,13 @@ void plan_triangle(const Mcs& mcs, const Array2<int4>& list, bool upper, int upp
   std::int64_t entries = 0;
   for (int4 i = 1; i <= nbn; ++i) entries += list(1, i);
   if (entries > std::numeric_limits<int4>::max()) stop_allocation_failed(kPackedGroup);
-  std::vector<int4> position;
   allocate_or_stop(kPackedGroup, [&] {
     t.start.resize(static_cast<std::size_t>(nbn) + 1);
     t.col.resize(static_cast<std::size_t>(entries));
+    t.q.resize(static_cast<std::size_t>(entries));
     t.plane.resize(planes.size());
     t.order.resize(upper ? static_cast<std::size_t>(nbn) : 0);
-    position.assign(upper ? static_cast<std::size_t>(nbn) : 0, -1);
+    t.at.assign(upper ? static_cast<std::size_t>(nbn) : 0, -1);
   });
   t.upper = upper;
   t.rows = nbn;
@@ -166,39 +166,32 @@ void plan_triangle(const Mcs& mcs, const Array2<int4>& list, bool upper, int upp
     const int4 cuts = np == 0 ? 1 : static_cast<int4>(np) - 1;
     for (int4 b = 0; b < cuts; ++b)
       interleave(mcs, list, np == 0 ? 0 : t.plane[b], np == 0 ? nbn : t.plane[b + 1], std::max(upper_streams, 1),
-                 t.order, position);
+                 t.order, t.at);
   }
 
   t.start[0] = 0;
   for (int4 p = 0; p < nbn; ++p) {
+    const int4 i = t.row(p) + 1;
     int4 e = t.start[p];
-    for_columns(mcs, list, t.row(p), [&](int4 c) {
-      assert((upper ? position[c] : c) < p);
-      t.col[e++] = c;
-    });
+    for (int4 m = 2; m <= list(1, i) + 1; ++m) {
+      const int4 q = list(m, i);
+      const int4 c = mcs.cir(q, i) - 1;
+      assert(t.position(c) < p);
+      assert(m == 2 || q > t.q[e - 1]);
+      t.col[e] = c;
+      t.q[e++] = static_cast<std::uint8_t>(q);
+    }
     t.start[p + 1] = e;
   }
-  if (t.plane.empty() || !plan_chunks(t, position)) {
+  if (t.plane.empty() || !plan_chunks(t, t.at)) {
     t.plane.clear();
     t.chunk.clear();
     t.wait.clear();
   }
-  position = std::vector<int4>();
   allocate_or_stop(kPackedGroup, [&] {
     t.val.resize(static_cast<std::size_t>(entries));
     t.pivot.resize(upper ? static_cast<std::size_t>(nbn) : 0);
   });
-}
-
-void pack_triangle(const Array2<int4>& list, const Array2<real8>& ra, PackedTriangle& t) {
-  const int4 n = t.rows;
-#pragma omp parallel for schedule(static) if (n >= kParallelRows)
-  for (int4 p = 0; p < n; ++p) {
-    const int4 i = t.row(p) + 1;
-    int4 e = t.start[p];
-    for (int4 m = 2; m <= list(1, i) + 1; ++m) t.val[e++] = ra(list(m, i), i);
-    if (t.upper) t.pivot[p] = ra(10, i);
-  }
 }
 
 }  // namespace
@@ -208,11 +201,6 @@ void plan_factors(const Sim& s, PackedFactors& f, int upper_streams) {
   plan_triangle(s.mcs, s.mcs.cirl, false, 1, planes, f.lower);
   plan_triangle(s.mcs, s.mcs.cirh, true, upper_streams, planes, f.upper);
   f.planned = true;
-}
-
-void pack_factors(const Sim& s, const Array2<real8>& ra, PackedFactors& f) {
-  pack_triangle(s.mcs.cirl, ra, f.lower);
-  pack_triangle(s.mcs.cirh, ra, f.upper);
 }
 
 }  // namespace vorax

@@ -9,13 +9,9 @@ namespace vorax {
 // As rfact, but the fill that falls outside the pattern is summed per row and
 // added to the row's diagonal before it becomes a pivot, so that L U keeps the
 // row sums of R.
-void rfactm(const Sim& s, const PackedFactors& f, Array2<real8>& ra, Array1<real8>& sumfil) {
+void rfactm(const Sim& s, PackedFactors& f, Array1<real8>& sumfil) {
   in_planes(f.lower, [&](int4 lo, int4 hi) {
-    for (int4 t = lo + 1; t <= hi; ++t) {
-      const real8 fill = factor_row<true>(s.mcs, ra, t);
-      ra(10, t) += fill;
-      sumfil(t) = fill;
-    }
+    for (int4 t = lo; t < hi; ++t) sumfil(t + 1) = factor_row<true>(s.mcs, f, t);
   });
 }
 

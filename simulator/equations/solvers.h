@@ -123,38 +123,41 @@ void euslv(int4 n, Slice<const int4> ipenv, Slice<const real8> envu, Slice<const
 // Restarted conjugate-gradient solver (solution methods 3 and 5), ORTHOMIN
 // with nsdr directions per cycle on the reduced black system, preconditioned
 // by an incomplete (mcs.milu: modified incomplete) LU factorisation of it.
-// The arguments are the work arrays mcs2.ap, bbp, ra, rr, sss, xx, ww, zz,
-// sumfil in their allocated shapes. Passing mcs.maxit2 iterations sets flag
-// 139 and mcc.errexe and leaves the last iterate in mcm.rhs. The factors in
-// ra serve the next solve again when its matrix is the same to the bit.
-void gcgris(Sim& s, Array2<real8>& ap, Array2<real8>& bbp, Array2<real8>& ra, Array1<real8>& rr,
-            Array1<real8>& sss, Array1<real8>& xx, Array1<real8>& ww, Array1<real8>& zz, Array1<real8>& sumfil);
+// The arguments are the work arrays mcs2.ap, bbp, rr, sss, xx, ww, zz,
+// sumfil in their allocated shapes; the reduced matrix and its factors are
+// mcs2.packed. Passing mcs.maxit2 iterations sets flag 139 and mcc.errexe
+// and leaves the last iterate in mcm.rhs. The factors serve the next solve
+// again when its matrix is the same to the bit.
+void gcgris(Sim& s, Array2<real8>& ap, Array2<real8>& bbp, Array1<real8>& rr, Array1<real8>& sss,
+            Array1<real8>& xx, Array1<real8>& ww, Array1<real8>& zz, Array1<real8>& sumfil);
 
-// The reduced black matrix by 19-point positions into ra, every position of
-// every row written; divides the off-diagonals of the red rows of mcm.va by
-// their diagonal.
-void formr(Sim& s, Array2<real8>& ra);
-// Divides the off-diagonals of the red rows of mcm.va by their diagonal.
-void scale_red_rows(Sim& s);
-// The order, planes and columns of both triangles of the incomplete factors
-// from the pattern mcs.cir, cirl, cirh and the ordering, for the
-// factorisations and the triangular solves; their values come with
-// pack_factors. The upper triangle interleaves the sweep lines of each plane
-// in upper_streams streams (1: the rows in the order of the sweep); two hide
+// The order, planes, columns and 19-point positions of both triangles of the
+// incomplete factors from the pattern mcs.cir, cirl, cirh and the ordering,
+// for the forming of the reduced matrix, the factorisations and the
+// triangular solves, which read nothing of those three tables: only this
+// does. The upper triangle interleaves the sweep lines of each plane in
+// upper_streams streams (1: the rows in the order of the sweep); two hide
 // the wait on the row before as well as more do, which read more lines at
 // once and were slower (bench/solvers).
 void plan_factors(const Sim& s, PackedFactors& f, int upper_streams = kUpperStreams);
-// The factors in ra into f, planned for the same pattern.
-void pack_factors(const Sim& s, const Array2<real8>& ra, PackedFactors& f);
-// Incomplete LU factorisation of ra in place on its own pattern; fill outside
-// the pattern is dropped. Row by row in the order of f.lower, planned for the
-// pattern, on any number of threads with the same result.
-void rfact(const Sim& s, const PackedFactors& f, Array2<real8>& ra);
+// The reduced black matrix into the triangles of f, planned: each entry at
+// its position, the diagonal in f.upper.pivot. Divides the off-diagonals of
+// the red rows of mcm.va by their diagonal.
+void formr(Sim& s, PackedFactors& f);
+// The Frobenius norm of the reduced matrix in f, as formr leaves it: the sum
+// of the squares row by row, each row's in the order of its 19 positions.
+real8 reduced_norm(const PackedFactors& f);
+// Divides the off-diagonals of the red rows of mcm.va by their diagonal.
+void scale_red_rows(Sim& s);
+// Incomplete LU factorisation in place of the reduced matrix in f on its own
+// pattern; fill outside the pattern is dropped. Row by row in the order of
+// f.lower, on any number of threads with the same result.
+void rfact(const Sim& s, PackedFactors& f);
 // Modified incomplete LU: the dropped fill of each row goes to its diagonal;
 // its sum is left in sumfil.
-void rfactm(const Sim& s, const PackedFactors& f, Array2<real8>& ra, Array1<real8>& sumfil);
+void rfactm(const Sim& s, PackedFactors& f, Array1<real8>& sumfil);
 // y = L^-1 v with the unit lower factor, and x = U^-1 y with the upper one,
-// from f packed after the factorisation. Each row's sum takes its terms in
+// from f after the factorisation. Each row's sum takes its terms in
 // the order of the pattern's lists, on any number of threads.
 void lsolv(const PackedFactors& f, Slice<const real8> v, Slice<real8> y);
 void usolv(const PackedFactors& f, Slice<real8> x, Slice<const real8> y);

@@ -236,7 +236,7 @@ void iterative_work(Sim& s, int4, ArrayVisitor& v) {
   auto& w = s.mcs2;
   const int4 nbn = s.mcs.nbn, nrn = s.mcs.nrn;
   const Bounds cycle{0, s.mcs.nsdr > 0 ? s.mcs.nsdr - 1 : -1};
-  v(w.ap, nrn, cycle)(w.bbp, nbn, cycle)(w.ra, 19, nbn)(w.rr, nrn)(w.sss, nbn);
+  v(w.ap, nrn, cycle)(w.bbp, nbn, cycle)(w.rr, nrn)(w.sss, nbn);
   v(w.xx, nbn)(w.ww, nrn)(w.zz, nbn)(w.sumfil, nbn);
 }
 

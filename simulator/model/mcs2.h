@@ -41,7 +41,6 @@ struct Mcs2 {
   Array1<real8> envura;  // upper envelope (ipenv(nbn + 1))
 
   // Conjugate-gradient solver (methods 3 and 5).
-  Array2<real8> ra;      // reduced 19-point black matrix, then its incomplete factors (19, nbn)
   Array2<real8> ap;      // red-node vectors of the search directions (nrn, 0:nsdr-1)
   Array2<real8> bbp;     // black-node vectors of the search directions (nbn, 0:nsdr-1)
   Array1<real8> rr, ww;  // red-node work (nrn)
@@ -49,11 +48,12 @@ struct Mcs2 {
   Array1<real8> sumfil;  // row sums of the fill dropped by the modified factorisation (nbn)
   Array1<real8> xx;      // the solution of the black rows (nbn)
 
-  // The matrix of the factors in diagra, envlra, envura or in ra; for ra
-  // also the norm of the reduced matrix before its factorisation.
+  // The matrix of the factors in diagra, envlra, envura or in packed; for
+  // packed also the norm of the reduced matrix before its factorisation.
   FactoredMatrix factored;
   real8 anorm = 0;
-  // The factors in ra as the triangular solves read them.
+  // The reduced black matrix, then its incomplete factors, as the triangular
+  // solves read them.
   PackedFactors packed;
 };
 

@@ -1,6 +1,7 @@
 // The incomplete factors of the conjugate-gradient solver laid out for its triangular solves.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "common/array/types.h"
@@ -27,6 +28,10 @@ inline constexpr int kUpperStreams = 2;
 // the whole of the one before. Its positions so take the rows of each plane
 // from several sweep lines in turn, each row after every row it reads: the
 // order of a row's sum, and so every result, stays the same.
+//
+// Each entry also keeps its position q (1..19) in the 19-point row, by which
+// the reduced matrix is formed into the triangles and eliminated in them;
+// each row's entries are by rising q.
 struct PackedTriangle {
   bool upper = false;        // entries right of the diagonal
   int4 rows = 0;
@@ -36,19 +41,23 @@ struct PackedTriangle {
   // which its rows reach, from the first of each.
   std::vector<int4> wait;
   std::vector<int4> order;   // row at each position; empty: the row is the position
+  std::vector<int4> at;      // position of each row; empty: the position is the row
   std::vector<int4> start;   // first entry at each position, then the end
   std::vector<int4> col;     // column of each entry
+  std::vector<std::uint8_t> q;  // 19-point position of each entry
   std::vector<real8> val;    // factor value of each entry
   std::vector<real8> pivot;  // upper only: the diagonal at each position
 
   int4 row(int4 p) const { return order.empty() ? p : order[static_cast<std::size_t>(p)]; }
+  int4 position(int4 i) const { return at.empty() ? i : at[static_cast<std::size_t>(i)]; }
   int4 planes() const { return plane.empty() ? 0 : static_cast<int4>(plane.size()) - 1; }
 };
 
-// Both triangles. Work storage of the solver: the order and columns from the
-// pattern of the reduced matrix, planned on the first factorisation (the
-// pattern is the run's, as the reuse of a factorisation also takes it to
-// be), the values from each factorisation.
+// Both triangles: the reduced matrix, then its incomplete factors (the
+// diagonal, then the pivots, in upper.pivot). Work storage of the solver: the
+// order, columns and positions q from the pattern of the reduced matrix,
+// planned once (the pattern is the run's, as the reuse of a factorisation
+// also takes it to be), the values from each factorisation.
 struct PackedFactors {
   PackedTriangle lower, upper;
   bool planned = false;

@@ -45,7 +45,6 @@ void allocate_solver(Sim& s, int4 slmeth) {
   } else {
     w.ap.allocate({1, nrn}, {0, mcs.nsdr});
     w.bbp.allocate({1, nbn}, {0, mcs.nsdr});
-    w.ra.allocate(19, nbn);
     w.rr.allocate(nrn);
     w.sss.allocate(nbn);
     w.xx.allocate(n);

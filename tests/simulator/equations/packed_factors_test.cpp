@@ -1,10 +1,12 @@
 // The reduced matrix, its factors and the triangular solves on threads against the serial forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <vector>
 
 #include "simulator/equations/plane_rows.h"
@@ -258,6 +260,40 @@ TEST_P(PackedFactorsTest, UpperRowsRarelyReadTheRowJustBefore) {
   }
 }
 
+// Every entry's 19-point position is that of its column in the pattern, and
+// a row's entries, the diagonal with them, are its positions in the pattern,
+// each once: what formr, the factorisations and the norm find entries by.
+TEST_P(PackedFactorsTest, EachEntryHoldsThePositionOfItsColumn) {
+  const Case& c = GetParam();
+  const test::NodeSystem sys = system_of(c);
+  auto t = state_of(c, sys);
+  const Mcs& mcs = t->s.mcs;
+  PackedFactors f;
+  plan_factors(t->s, f);
+  std::vector<int> seen(20 * static_cast<std::size_t>(mcs.nbn), 0);
+  for (const PackedTriangle* tri : {&f.lower, &f.upper})
+    for (int4 p = 0; p < tri->rows; ++p) {
+      const int4 i = tri->row(p) + 1;
+      int prev = 0;
+      for (int4 e = tri->start[p]; e < tri->start[p + 1]; ++e) {
+        const int q = tri->q[e];
+        ASSERT_TRUE(q >= 1 && q <= 19 && q != 10) << "row " << i;
+        EXPECT_EQ(mcs.cir(q, i), tri->col[e] + 1) << "row " << i << " position " << q;
+        EXPECT_GT(q, prev) << "row " << i;  // by rising position
+        prev = q;
+        ++seen[20 * static_cast<std::size_t>(i - 1) + q];
+      }
+    }
+  for (int4 i = 1; i <= mcs.nbn; ++i) {
+    EXPECT_EQ(f.upper.position(f.upper.row(i - 1)), i - 1);
+    for (int q = 1; q <= 19; ++q) {
+      if (q == 10) continue;
+      EXPECT_EQ(seen[20 * static_cast<std::size_t>(i - 1) + q], mcs.cir(q, i) != 0 ? 1 : 0)
+          << "row " << i << " position " << q;
+    }
+  }
+}
+
 // The reduced matrix, the factors, the fill sums and both solves equal to
 // the bit to the serial algorithms', on one, two and four threads.
 TEST_P(PackedFactorsTest, EqualToTheSerialAlgorithmsToTheBit) {
@@ -267,16 +303,20 @@ TEST_P(PackedFactorsTest, EqualToTheSerialAlgorithmsToTheBit) {
   auto ref = state_of(c, sys);
   Sim& r = ref->s;
   const int4 nbn = r.mcs.nbn;
-  formr_by_red_rows(r, r.mcs2.ra);
-  const Array2<real8> reduced = r.mcs2.ra;
-  factor_right_looking(r, r.mcs2.ra, r.mcs2.sumfil, c.milu);
+  Array2<real8> ra;
+  ra.allocate(19, nbn);
+  Array1<real8> sumfil;
+  sumfil.allocate(nbn);
+  formr_by_red_rows(r, ra);
+  const Array2<real8> reduced = ra;
+  factor_right_looking(r, ra, sumfil, c.milu);
   Array1<real8> v, y_ref, x_ref;
   v.allocate(nbn);
   y_ref.allocate(nbn);
   x_ref.allocate(nbn);
   for (int4 i = 1; i <= nbn; ++i) v(i) = std::sin(0.37 * i) + 0.1;
-  lsolv_by_lists(r, r.mcs2.ra, v, y_ref);
-  usolv_by_lists(r, x_ref, r.mcs2.ra, y_ref);
+  lsolv_by_lists(r, ra, v, y_ref);
+  usolv_by_lists(r, x_ref, ra, y_ref);
 
   for (int threads : {1, 2, 4}) {
     SCOPED_TRACE(testing::Message() << threads << " threads");
@@ -284,22 +324,27 @@ TEST_P(PackedFactorsTest, EqualToTheSerialAlgorithmsToTheBit) {
     auto run = state_of(c, sys);
     Sim& s = run->s;
     auto& w = s.mcs2;
-    w.ra.fill(-1);  // formr writes every position
-    formr(s, w.ra);
-    EXPECT_TRUE(same_bits(s.mcm.va, r.mcm.va)) << "red rows scaled";
-    EXPECT_TRUE(same_bits(w.ra, reduced)) << "reduced matrix";
     plan_factors(s, w.packed);
+    for (PackedTriangle* tri : {&w.packed.lower, &w.packed.upper}) {
+      std::fill(tri->val.begin(), tri->val.end(), -1.0);  // formr writes every entry
+      std::fill(tri->pivot.begin(), tri->pivot.end(), -1.0);
+    }
+    formr(s, w.packed);
+    EXPECT_TRUE(same_bits(s.mcm.va, r.mcm.va)) << "red rows scaled";
+    // Outside the pattern the serial form leaves 0: nothing is lost.
+    EXPECT_TRUE(same_bits(test::by_positions(w.packed), reduced)) << "reduced matrix";
 #if defined(_OPENMP)
     EXPECT_EQ(shares_planes(w.packed.lower), threads > 1 && c.planes > 1);
     EXPECT_EQ(shares_planes(w.packed.upper), threads > 1 && c.planes > 1);
 #endif
-    if (c.milu)
-      rfactm(s, w.packed, w.ra, w.sumfil);
-    else
-      rfact(s, w.packed, w.ra);
-    EXPECT_TRUE(same_bits(w.ra, r.mcs2.ra)) << "factors";
-    EXPECT_TRUE(same_bits(w.sumfil, r.mcs2.sumfil)) << "dropped fill";
-    pack_factors(s, w.ra, w.packed);
+    w.sumfil.fill(-1);
+    if (c.milu) {
+      rfactm(s, w.packed, w.sumfil);
+      EXPECT_TRUE(same_bits(w.sumfil, sumfil)) << "dropped fill";
+    } else {
+      rfact(s, w.packed);
+    }
+    EXPECT_TRUE(same_bits(test::by_positions(w.packed), ra)) << "factors";
     Array1<real8> y, x;
     y.allocate(nbn);
     x.allocate(nbn);
@@ -307,6 +352,99 @@ TEST_P(PackedFactorsTest, EqualToTheSerialAlgorithmsToTheBit) {
     usolv(w.packed, slice(x), slice(y));
     EXPECT_TRUE(same_bits(y, y_ref)) << "lower solve";
     EXPECT_TRUE(same_bits(x, x_ref)) << "upper solve";
+  }
+}
+
+// The reduced matrix old-style by 19-point positions and the norm as summed
+// over it: row by row, each row's positions 1 to 19 in turn.
+real8 norm_by_positions(Sim& s) {
+  Array2<real8> ra;
+  ra.allocate(19, s.mcs.nbn);
+  formr_by_red_rows(s, ra);
+  real8 sum = 0;
+  for (int4 ib = 1; ib <= s.mcs.nbn; ++ib)
+    for (int q = 1; q <= 19; ++q) sum += ra(q, ib) * ra(q, ib);
+  return std::sqrt(sum);
+}
+
+// A 7 x 7 x 7 system with one black row of R that dominates the norm: a
+// diagonal of 1.5 * 2^20 and, at the positions before it, entries each of
+// whose squares is just under half a unit in the last place of the sum that
+// the diagonal's square makes. Summed before the diagonal, those squares
+// move the sum by four or five units; after it, each is lost: the norm's
+// last bits tell the order of a row's sum.
+struct Dominated {
+  test::NodeSystem sys;
+  int4 row = 0;  // the black row (from 1)
+};
+
+Dominated dominated_system(const Case& c) {
+  Dominated d{system_of(c), 0};
+  const Grid3 g = c.g;
+  auto probe = state_of(c, d.sys);
+  const Mcs& mcs = probe->s.mcs;
+  auto node = [&](int4 i, int4 j, int4 k) { return i + g.nx * (j - 1) + g.nx * g.ny * (k - 1); };
+  // The directions of a 7-point row as (di, dj, dk).
+  constexpr int kStep[7][3] = {{0, 0, 0}, {0, 0, -1}, {0, -1, 0}, {-1, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  int4 bi = 4, bj = 4, bk = 4;
+  if (mcs.mrno(node(bi, bj, bk)) <= mcs.nrn) ++bk;
+  const int4 b = node(bi, bj, bk);
+  d.row = mcs.mrno(b) - mcs.nrn;
+  for (int dir = 1; dir <= 6; ++dir) d.sys.coef(dir, b) = 1;
+  d.sys.coef(7, b) = 1.5 * 1048576;
+  for (int dir = 1; dir <= 6; ++dir) {
+    const int4 i = node(bi + kStep[dir][0], bj + kStep[dir][1], bk + kStep[dir][2]);
+    d.sys.coef(7, i) = 1;
+    for (int l = 1; l <= 6; ++l) {
+      const int o[3] = {kStep[dir][0] + kStep[l][0], kStep[dir][1] + kStep[l][1], kStep[dir][2] + kStep[l][2]};
+      // Positions 1 to 9 are the offsets before the diagonal, by k, j, i.
+      const bool before = o[2] < 0 || (o[2] == 0 && (o[1] < 0 || (o[1] == 0 && o[0] < 0)));
+      const bool one_path = o[0] * o[0] + o[1] * o[1] + o[2] * o[2] == 4;
+      d.sys.coef(l, i) = !before ? 0.0 : one_path ? 0.0155 : 0.00775;
+    }
+  }
+  return d;
+}
+
+// The norm of the reduced matrix, which the tolerance test divides by, is
+// summed as over the 19-point rows, to the bit. The fixture's order of a
+// row's sum shows in the norm's bits: backwards along the row, and, in the
+// sweeps whose lower entries of the dominant row miss some positions before
+// the diagonal, in the triangles' own order (lower entries, the diagonal,
+// upper entries) where the entries it moves past the diagonal weigh enough.
+TEST(ReducedNorm, SumsEachRowByRisingPosition) {
+  const struct {
+    int4 method, idir;
+    bool tells_stored_order;
+  } sweeps[] = {{3, 1, false}, {3, 2, true}, {3, 3, true}, {3, 4, false}, {3, 5, true}, {3, 6, true}, {5, 1, true}};
+  for (const auto& sweep : sweeps) {
+    SCOPED_TRACE(testing::Message() << "method " << sweep.method << " sweep " << sweep.idir);
+    const Case c{"norm", {7, 7, 7}, sweep.method, sweep.idir, false, false, false, Kind::Random, 0};
+    const Dominated d = dominated_system(c);
+    auto ref = state_of(c, d.sys);
+    const real8 want = norm_by_positions(ref->s);
+
+    auto run = state_of(c, d.sys);
+    PackedFactors& f = run->s.mcs2.packed;
+    plan_factors(run->s, f);
+    formr(run->s, f);
+    const real8 got = reduced_norm(f);
+    EXPECT_TRUE(same_bits(&got, &want, 1)) << got << " " << want;
+
+    real8 backwards = 0, as_stored = 0;
+    for (int4 t = 0; t < f.lower.rows; ++t) {
+      const int4 p = f.upper.position(t);
+      for (int4 e = f.upper.start[p + 1] - 1; e >= f.upper.start[p]; --e) backwards += f.upper.val[e] * f.upper.val[e];
+      for (int4 e = f.lower.start[t]; e < f.lower.start[t + 1]; ++e) as_stored += f.lower.val[e] * f.lower.val[e];
+      backwards += f.upper.pivot[p] * f.upper.pivot[p];
+      as_stored += f.upper.pivot[p] * f.upper.pivot[p];
+      for (int4 e = f.upper.start[p]; e < f.upper.start[p + 1]; ++e) as_stored += f.upper.val[e] * f.upper.val[e];
+      for (int4 e = f.lower.start[t + 1] - 1; e >= f.lower.start[t]; --e) backwards += f.lower.val[e] * f.lower.val[e];
+    }
+    EXPECT_NE(std::sqrt(backwards), want);
+    if (sweep.tells_stored_order) {
+      EXPECT_NE(std::sqrt(as_stored), want);
+    }
   }
 }
 

@@ -19,7 +19,7 @@ using test::Ordering;
 
 void run_gcgris(Sim& s) {
   auto& w = s.mcs2;
-  gcgris(s, w.ap, w.bbp, w.ra, w.rr, w.sss, w.xx, w.ww, w.zz, w.sumfil);
+  gcgris(s, w.ap, w.bbp, w.rr, w.sss, w.xx, w.ww, w.zz, w.sumfil);
 }
 
 // Full-system residual ||A x - b|| by node, from the system as built.
@@ -152,13 +152,13 @@ std::vector<CgCase> cg_cases() {
 
 INSTANTIATE_TEST_SUITE_P(Grids, CgVsDense, testing::ValuesIn(cg_cases()), case_name);
 
-// The factorisation tests work on R as formr leaves it, compared with the
-// dense reduced matrix of the system.
+// The factorisation tests work on R as formr leaves it in the planned
+// triangles, compared with the dense reduced matrix of the system.
 struct Factors {
   std::unique_ptr<test::TestSim> t;
   test::NodeSystem sys;
   std::vector<real8> r;  // dense R by black index
-  Array2<real8> ra0;     // ra before factorisation
+  Array2<real8> ra0;     // R by 19-point positions
 };
 
 Factors formed(int4 method, Ordering ordering, Grid3 g, Kind kind) {
@@ -175,9 +175,9 @@ Factors formed(int4 method, Ordering ordering, Grid3 g, Kind kind) {
   Sim& s = f.t->s;
   test::load(s, f.sys);
   f.r = test::dense_reduced(s, f.sys);
-  s.mcs2.ra.fill(0);
-  formr(s, s.mcs2.ra);
-  f.ra0 = s.mcs2.ra;
+  plan_factors(s, s.mcs2.packed);
+  formr(s, s.mcs2.packed);
+  f.ra0 = test::by_positions(s.mcs2.packed);
   return f;
 }
 
@@ -198,16 +198,13 @@ TEST_P(Reduced, FormrGivesTheDenseReducedMatrix) {
   for (int4 ib = 1; ib <= nbn; ++ib)
     for (int q = 1; q <= 19; ++q) {
       const int4 c = s.mcs.cir(q, ib);
-      if (c == 0) {
-        EXPECT_EQ(f.ra0(q, ib), 0.0) << "row " << ib << " position " << q;
-        continue;
-      }
+      if (c == 0) continue;
       got[(ib - 1) * nbn + (c - 1)] += f.ra0(q, ib);
     }
   for (std::size_t i = 0; i < got.size(); ++i) EXPECT_NEAR(got[i], f.r[i], 1e-13 * (1 + std::abs(f.r[i]))) << i;
 }
 
-// L U from the factors in ra: L unit lower at the lower positions, U the
+// L U from the factors by 19-point positions: L unit lower at the lower positions, U the
 // diagonal and the upper positions.
 std::vector<real8> product_lu(const Sim& s, const Array2<real8>& ra) {
   const int4 nbn = s.mcs.nbn;
@@ -237,9 +234,8 @@ TEST_P(Reduced, RfactReproducesRAtEveryPatternPosition) {
   const Pattern& p = GetParam();
   Factors f = formed(p.method, p.ordering, p.g, Kind::Upstream);
   Sim& s = f.t->s;
-  plan_factors(s, s.mcs2.packed);
-  rfact(s, s.mcs2.packed, s.mcs2.ra);
-  const std::vector<real8> lu = product_lu(s, s.mcs2.ra);
+  rfact(s, s.mcs2.packed);
+  const std::vector<real8> lu = product_lu(s, test::by_positions(s.mcs2.packed));
   const int4 nbn = s.mcs.nbn;
   for (int4 ib = 1; ib <= nbn; ++ib)
     for (int q = 1; q <= 19; ++q) {
@@ -254,9 +250,8 @@ TEST_P(Reduced, RfactmKeepsTheRowSumsOfR) {
   const Pattern& p = GetParam();
   Factors f = formed(p.method, p.ordering, p.g, Kind::Upstream);
   Sim& s = f.t->s;
-  plan_factors(s, s.mcs2.packed);
-  rfactm(s, s.mcs2.packed, s.mcs2.ra, s.mcs2.sumfil);
-  const std::vector<real8> lu = product_lu(s, s.mcs2.ra);
+  rfactm(s, s.mcs2.packed, s.mcs2.sumfil);
+  const std::vector<real8> lu = product_lu(s, test::by_positions(s.mcs2.packed));
   const int4 nbn = s.mcs.nbn;
   for (int4 i = 0; i < nbn; ++i) {
     real8 got = 0, want = 0, scale = 0;
@@ -450,13 +445,12 @@ TEST_P(CgFirstDirection, IsThePreconditionedReducedRightHandSide) {
   Solve copy = prepared(3, 0, 1e-300);
   Sim& c = copy.s();
   auto& packed = c.mcs2.packed;
-  formr(c, c.mcs2.ra);
   plan_factors(c, packed);
+  formr(c, packed);
   if (milu)
-    rfactm(c, packed, c.mcs2.ra, c.mcs2.sumfil);
+    rfactm(c, packed, c.mcs2.sumfil);
   else
-    rfact(c, packed, c.mcs2.ra);
-  pack_factors(c, c.mcs2.ra, packed);
+    rfact(c, packed);
   Array1<real8> v, y, want;
   v.allocate(nbn);
   y.allocate(nbn);

@@ -269,7 +269,6 @@ std::unique_ptr<TestSim> make_solver_sim(const SolverSetup& setup) {
   } else {
     w.ap.allocate({1, nrn}, {0, setup.nsdr});
     w.bbp.allocate({1, nbn}, {0, setup.nsdr});
-    w.ra.allocate(19, nbn);
     w.rr.allocate(nrn);
     w.sss.allocate(nbn);
     w.xx.allocate(n);
@@ -336,6 +335,22 @@ std::vector<real8> dense_reduced(const Sim& s, const NodeSystem& sys) {
     }
   }
   return r;
+}
+
+Array2<real8> by_positions(const PackedFactors& f) {
+  const PackedTriangle& lo = f.lower;
+  const PackedTriangle& up = f.upper;
+  Array2<real8> ra;
+  ra.allocate(19, lo.rows);
+  ra.fill(0);
+  for (int4 t = 0; t < lo.rows; ++t)
+    for (int4 e = lo.start[t]; e < lo.start[t + 1]; ++e) ra(lo.q[e], t + 1) = lo.val[e];
+  for (int4 p = 0; p < up.rows; ++p) {
+    const int4 i = up.row(p) + 1;
+    ra(10, i) = up.pivot[p];
+    for (int4 e = up.start[p]; e < up.start[p + 1]; ++e) ra(up.q[e], i) = up.val[e];
+  }
+  return ra;
 }
 
 }  // namespace vorax::test

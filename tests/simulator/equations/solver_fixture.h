@@ -81,4 +81,9 @@ real8 relative_error(const std::vector<real8>& x, const std::vector<real8>& y);
 // system by node and the row numbers of s.
 std::vector<real8> dense_reduced(const Sim& s, const NodeSystem& sys);
 
+// The reduced matrix or its factors in f (planned) by 19-point positions,
+// (19, nbn): each row's entries at their positions, the diagonal or pivot at
+// 10, 0 outside the pattern.
+Array2<real8> by_positions(const PackedFactors& f);
+
 }  // namespace vorax::test

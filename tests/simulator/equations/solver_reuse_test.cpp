@@ -29,7 +29,7 @@ void solve(Sim& s) {
   if (w.diagra.allocated())
     tfrds(s, w.diagra, w.envlra, w.envura);
   else
-    gcgris(s, w.ap, w.bbp, w.ra, w.rr, w.sss, w.xx, w.ww, w.zz, w.sumfil);
+    gcgris(s, w.ap, w.bbp, w.rr, w.sss, w.xx, w.ww, w.zz, w.sumfil);
 }
 
 test::SolverSetup setup_of(const ReuseCase& c) {
@@ -95,6 +95,11 @@ TEST_P(Reuse, SecondSolveEqualsAFreshSolveToTheBit) {
     EXPECT_FALSE(t->s.mcc.errexe);
     EXPECT_TRUE(same_bits(t->s.mcm.rhs, fresh->s.mcm.rhs));
     EXPECT_TRUE(same_bits(t->s.mcm.va, fresh->s.mcm.va));
+    if (c.method != 1) {
+      EXPECT_TRUE(same_bits(test::by_positions(t->s.mcs2.packed), test::by_positions(fresh->s.mcs2.packed)))
+          << "factors";
+      EXPECT_EQ(t->s.mcs2.anorm, fresh->s.mcs2.anorm);
+    }
     // The solution is a solution: not a stale one that happens to match.
     EXPECT_LE(test::relative_error(test::solution_by_node(t->s), test::dense_solution(*second.second)), 1e-8);
   }
@@ -120,7 +125,7 @@ TEST(Reuse, IncompleteFactorsAreNotReusedAcrossKinds) {
   test::load(fresh->s, sys);
   solve(fresh->s);
   EXPECT_TRUE(same_bits(t->s.mcm.rhs, fresh->s.mcm.rhs));
-  EXPECT_TRUE(same_bits(t->s.mcs2.ra, fresh->s.mcs2.ra));
+  EXPECT_TRUE(same_bits(test::by_positions(t->s.mcs2.packed), test::by_positions(fresh->s.mcs2.packed)));
 }
 
 // Where no solve can meet the matrix of the one before, no copy of it is

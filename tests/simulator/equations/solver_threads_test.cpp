@@ -38,7 +38,7 @@ Array1<real8> solve_on(int threads) {
   auto t = test::make_solver_sim(setup);
   test::load(t->s, sys);
   auto& w = t->s.mcs2;
-  gcgris(t->s, w.ap, w.bbp, w.ra, w.rr, w.sss, w.xx, w.ww, w.zz, w.sumfil);
+  gcgris(t->s, w.ap, w.bbp, w.rr, w.sss, w.xx, w.ww, w.zz, w.sumfil);
   EXPECT_FALSE(t->s.mcc.errexe);
 #if defined(_OPENMP)
   omp_set_num_threads(before);

@@ -162,7 +162,6 @@ TEST(Init2SolverTables, DirectSolverStructuresAndStorage) {
   EXPECT_EQ(mcs.nprist, 4 + 2 * 7);
   EXPECT_EQ(mcs.nohst, 9 * 8 + 4 + 1);
   EXPECT_EQ(mcs.nstslv, 18 + 77);
-  EXPECT_FALSE(s.mcs2.ra.allocated());
   EXPECT_FALSE(s.mcs2.ap.allocated());
   // With heat (or solute) the elimination's coupling copies exist, at 0.
   auto h = make_tiny_sim({2, 2, 2});
@@ -184,7 +183,7 @@ bool iterative_groups_allocated(Sim& s) {
   auto& mcs2 = s.mcs2;
   auto& mcm = s.mcm;
   return release(mcs.cin) && release(mcs.ind, mcs.mrno, mcs.mord, mcs.ci, mcs.cir, mcs.cirh, mcs.cirl) &&
-         release(mcs2.ap, mcs2.bbp, mcs2.ra, mcs2.rr, mcs2.sss, mcs2.xx, mcs2.ww, mcs2.zz, mcs2.sumfil) &&
+         release(mcs2.ap, mcs2.bbp, mcs2.rr, mcs2.sss, mcs2.xx, mcs2.ww, mcs2.zz, mcs2.sumfil) &&
          release(mcm.va, mcm.rhs) && !mcm.cc34.allocated();
 }
 
@@ -208,8 +207,6 @@ TEST(Init2SolverTables, IterativeSolverStructuresAndStorage) {
     EXPECT_EQ(mcs2.ap.ubound(2), 4);
     EXPECT_EQ(mcs2.bbp.extent(1), 12);
     EXPECT_EQ(mcs2.bbp.ubound(2), 4);
-    EXPECT_EQ(mcs2.ra.extent(1), 19);
-    EXPECT_EQ(mcs2.ra.extent(2), 12);
     EXPECT_EQ(mcs2.xx.extent(), 12);  // the black rows' solution
     for (const Array1<real8>* a : {&mcs2.rr, &mcs2.ww}) EXPECT_EQ(a->extent(), 12);
     for (const Array1<real8>* a : {&mcs2.sss, &mcs2.zz, &mcs2.sumfil}) EXPECT_EQ(a->extent(), 12);

@@ -126,7 +126,7 @@ void for_each_module_member(V&& v) {
   VORAX_MEMBER(mcs, idir); VORAX_MEMBER(mcs, milu); VORAX_MEMBER(mcs, nsdr); VORAX_MEMBER(mcs, epsslv);
   VORAX_MEMBER(mcs, maxit2); VORAX_MEMBER(mcs, nprist); VORAX_MEMBER(mcs, nohst); VORAX_MEMBER(mcs, nstslv);
   VORAX_MEMBER(mcs, maxit1); VORAX_MEMBER(mcs, nral);
-  VORAX_MEMBER(mcs2, diagra); VORAX_MEMBER(mcs2, envlra); VORAX_MEMBER(mcs2, envura); VORAX_MEMBER(mcs2, ra);
+  VORAX_MEMBER(mcs2, diagra); VORAX_MEMBER(mcs2, envlra); VORAX_MEMBER(mcs2, envura);
   VORAX_MEMBER(mcs2, ap); VORAX_MEMBER(mcs2, bbp); VORAX_MEMBER(mcs2, rr); VORAX_MEMBER(mcs2, ww);
   VORAX_MEMBER(mcs2, sss); VORAX_MEMBER(mcs2, zz); VORAX_MEMBER(mcs2, sumfil); VORAX_MEMBER(mcs2, xx);
   VORAX_MEMBER(mct, aprnt1); VORAX_MEMBER(mct, aprnt2); VORAX_MEMBER(mct, aprnt3); VORAX_MEMBER(mct, aprnt4);

@@ -20,9 +20,11 @@ inline std::string plan_difference(const PackedFactors& a, const PackedFactors& 
       const std::vector<int4>& x;
       const std::vector<int4>& y;
     } parts[] = {{"plane", x.plane, y.plane}, {"chunk", x.chunk, y.chunk}, {"wait", x.wait, y.wait},
-                 {"order", x.order, y.order}, {"start", x.start, y.start}, {"col", x.col, y.col}};
+                 {"order", x.order, y.order}, {"at", x.at, y.at}, {"start", x.start, y.start},
+                 {"col", x.col, y.col}};
     for (const auto& p : parts)
       if (p.x != p.y) return n + "." + p.what;
+    if (x.q != y.q) return n + ".q";
     if (x.val.size() != y.val.size() || x.pivot.size() != y.pivot.size()) return n + ".val";
     return {};
   };
