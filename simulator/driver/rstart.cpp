@@ -14,6 +14,7 @@
 #include "common/io/units.h"
 #include "simulator/driver/driver.h"
 #include "simulator/driver/rstart.h"
+#include "simulator/model/array_groups.h"
 #include "simulator/model/checkpoint_layout.h"
 #include "simulator/model/errors.h"
 #include "simulator/model/sim.h"
@@ -162,8 +163,12 @@ void rstart(Sim& s, std::string_view file_name) {
     return;
   }
   // The factors' order, planes and columns from the pattern of record 22,
-  // checked against the grid's ordering, as a new run plans them in init2.
-  if (mcc.slmeth > 1) plan_packed_factors(s);
+  // checked against the grid's ordering, as a new run plans them in init2;
+  // then the pattern goes, as there.
+  if (mcc.slmeth > 1) {
+    plan_packed_factors(s);
+    release_group(s, ArrayGroup::ReducedPattern);
+  }
   mcch.titleo = mcch.title;
   mcch.title = saved_title;
   mcc.timrst = s.mcv.time;

@@ -92,8 +92,9 @@ void build_iterative_solver(Sim& s, int4 slmeth) {
   reordr(s, slmeth);
   // The order, planes and columns of the factors follow from the pattern,
   // which is the run's: planned before the solver's work and the matrix
-  // take their room.
+  // take their room, and the pattern, which nothing else reads, let go.
   plan_packed_factors(s);
+  release_group(s, ArrayGroup::ReducedPattern);
   const int4 nbn = mcs.nbn;
   allocate_new_run(s, ArrayGroup::IterativeWork);
   mcs.nprist = storage_count(19 * std::int64_t{nbn}, ArrayGroup::IterativeWork);

@@ -37,6 +37,10 @@ bool with_aquifer_influence(const Sim& s) { return s.mcb.naifc > 0; }
 bool with_heat_conduction(const Sim& s) { return s.mcb.nhcbc > 0; }
 bool with_direct_solver(const Sim& s) { return s.mcc.slmeth == 1; }
 bool with_iterative_solver(const Sim& s) { return s.mcc.slmeth == 3 || s.mcc.slmeth == 5; }
+// Only the plan of the iterative solvers' factors reads the pattern of the
+// reduced rows, so a run lets it go once the factors are planned; a dump
+// rebuilds it for its record.
+bool with_unplanned_pattern(const Sim& s) { return with_iterative_solver(s) && !s.mcs2.packed.planned; }
 // The loader allocates a restart before it reads the run's options from the
 // checkpoint: a restart has the arrays of heat and solute whether it uses them
 // or not.
@@ -280,7 +284,7 @@ constexpr ArrayGroupEntry kGroups[] = {
     {G::DirectOrderings, "init2, number 16", "15", "16R", with_direct_solver, direct_orderings},
     {G::DirectMatrix, "init2, number 17", "16", "17R", with_direct_solver, direct_matrix},
     {G::IterativeOrderings, "init2, number 18", "17", "18R", with_iterative_solver, iterative_orderings},
-    {G::ReducedPattern, "init2, number 18", "17", "18R", with_iterative_solver, reduced_pattern},
+    {G::ReducedPattern, "init2, number 18", "17", "18R", with_unplanned_pattern, reduced_pattern},
     {G::IterativeWork, "init2, number 19", "18", "19R", with_iterative_solver, iterative_work},
     {G::Matrix, "init2, number 20.5", "19", "20R", always, matrix},
     {G::FreeSurface, "init2, number 21", "20", "21R", always, free_surface},

@@ -192,10 +192,14 @@ TEST_P(RestartRoundTrip, RestoresEveryItemOfTheDumpAndNothingElse) {
     rstart_allocate(u, c.slmeth == 1 ? saved.mcs.ipenv(c.nbn + 1) : 0);
   }
 
-  const std::set<std::string> special = c.fresur ? std::set<std::string>{} : std::set<std::string>{"mcb.mfsbc"};
+  std::set<std::string> special = c.fresur ? std::set<std::string>{} : std::set<std::string>{"mcb.mfsbc"};
+  // The pattern of the reduced rows goes once the factors are planned from it.
+  if (c.slmeth > 1) special.insert({"mcs.cir", "mcs.cirh", "mcs.cirl"});
   EXPECT_EQ(round_trip_faults(loaded->s, saved, untouched->s, c, special), std::vector<std::string>{});
 
   const Sim& s = loaded->s;
+  EXPECT_FALSE(s.mcs.cir.allocated());
+  EXPECT_EQ(s.mcs2.packed.planned, c.slmeth > 1);
   EXPECT_EQ(s.mcv.nrsttp, 5);
   EXPECT_EQ(s.mcc.dmptm(5), 100);
   EXPECT_EQ(s.mcch.title.view(), Text<160>(kNewTitle).view());
@@ -308,7 +312,8 @@ TEST_F(RestartTime, TheFileOfTheTestBuilderLoads) {
 // A run of the iterative solvers lets the pattern of its reduced rows go
 // once its factors are planned, and its dumps rebuild it. A restart from
 // such a dump reads and checks the pattern, plans the factors from it as the
-// saved run planned them, and its own dumps write the same record 22.
+// saved run planned them, lets it go, and its own dumps write the same
+// record 22.
 TEST_F(RestartTime, AnIterativeRestartPlansItsFactorsFromThePatternOfTheDump) {
   struct Row {
     const char* what;
@@ -338,6 +343,7 @@ TEST_F(RestartTime, AnIterativeRestartPlansItsFactorsFromThePatternOfTheDump) {
     ASSERT_FALSE(s.mcc.errexi);
     EXPECT_EQ(s.mcs.idir, r.idir);
     EXPECT_EQ(test::plan_difference(s.mcs2.packed, want), "");
+    for (const Array2<int4>* a : {&s.mcs.cir, &s.mcs.cirh, &s.mcs.cirl}) EXPECT_FALSE(a->allocated());
 
     s.io.open_binary(Unit::Rst, "Rst.again", Status::Replace, Access::ReadWrite);
     s.io.open_memory(Unit::Out);

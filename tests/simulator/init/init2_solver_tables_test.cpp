@@ -182,7 +182,9 @@ bool iterative_groups_allocated(Sim& s) {
   auto& mcs = s.mcs;
   auto& mcs2 = s.mcs2;
   auto& mcm = s.mcm;
-  return release(mcs.cin) && release(mcs.ind, mcs.mrno, mcs.mord, mcs.ci, mcs.cir, mcs.cirh, mcs.cirl) &&
+  // The pattern of the reduced rows goes after the plan of the factors.
+  return release(mcs.cin) && release(mcs.ind, mcs.mrno, mcs.mord, mcs.ci) && !mcs.cir.allocated() &&
+         !mcs.cirh.allocated() && !mcs.cirl.allocated() &&
          release(mcs2.ap, mcs2.bbp, mcs2.rr, mcs2.sss, mcs2.xx, mcs2.ww, mcs2.zz, mcs2.sumfil) &&
          release(mcm.va, mcm.rhs) && !mcm.cc34.allocated();
 }
@@ -210,8 +212,6 @@ TEST(Init2SolverTables, IterativeSolverStructuresAndStorage) {
     EXPECT_EQ(mcs2.xx.extent(), 12);  // the black rows' solution
     for (const Array1<real8>* a : {&mcs2.rr, &mcs2.ww}) EXPECT_EQ(a->extent(), 12);
     for (const Array1<real8>* a : {&mcs2.sss, &mcs2.zz, &mcs2.sumfil}) EXPECT_EQ(a->extent(), 12);
-    EXPECT_EQ(mcs.cir.extent(2), 12);
-    EXPECT_EQ(mcs.cir(10, 1), 1);  // filled by the ordering
     EXPECT_EQ(mcs.nprist, 19 * 12);
     EXPECT_EQ(mcs.nohst, 74 * 12 + 10 * 24 + 424);
     EXPECT_EQ(mcs.nstslv, mcs.nprist + mcs.nohst);

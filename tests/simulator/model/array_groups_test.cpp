@@ -129,6 +129,11 @@ const Names kNewRunOnly = {"mcb.tvzhc",  "mcb.zthc", "mcg.ktr",    "mg2.hwt",   
 // to the end of the program; the heat-conduction input goes with its listing.
 const Names kKeptByANewRun = {"mcb.tvzhc", "mcb.zthc", "mcg.ktr", "mcg.xd_mask", "mg2.udthhc", "mg2.ukhcbc"};
 
+// The pattern of the iterative solvers' 19-point rows, which only the plan
+// of their factors reads: a new run lets it go after its plan in init2, the
+// restart loader after its own (the restart tests show that).
+const Names kPatternOfTheReducedRows = {"mcs.cir", "mcs.cirh", "mcs.cirl"};
+
 class ArrayGroupsOfARun : public ::testing::TestWithParam<bool> {};
 
 TEST_P(ArrayGroupsOfARun, ANewRunAndItsRestartHoldTheSameArraysAndTheCloseReleasesThem) {
@@ -142,7 +147,8 @@ TEST_P(ArrayGroupsOfARun, ANewRunAndItsRestartHoldTheSameArraysAndTheCloseReleas
   const Shapes loaded = allocated_arrays(restart->s);
 
   EXPECT_EQ(without(names_of(made), names_of(loaded)), kNewRunOnly);
-  EXPECT_EQ(without(names_of(loaded), names_of(made)), Names{});
+  EXPECT_EQ(without(names_of(loaded), names_of(made)), GetParam() ? kPatternOfTheReducedRows : Names{});
+  EXPECT_EQ(s.mcs2.packed.planned, GetParam());
   for (const auto& [name, shape] : loaded) {
     if (made.count(name)) {
       EXPECT_EQ(made.at(name), shape) << name;
@@ -161,14 +167,14 @@ INSTANTIATE_TEST_SUITE_P(Solvers, ArrayGroupsOfARun, ::testing::Values(false, tr
                          [](const auto& row) { return std::string(row.param ? "Iterative" : "Direct"); });
 
 // The arrays that only some runs need: of heat, of solute, of either (the
-// elimination's coupling copies), and the 19-point rows of the iterative
-// solvers' reduced matrix.
+// elimination's coupling copies), and the search directions of the
+// iterative solvers.
 const Names kOfHeat = {"mcm.rh",   "mcm.rh1",  "mcp.thx",  "mcp.thxy", "mcp.thxz", "mcp.thy",
                        "mcp.thyx", "mcp.thyz", "mcp.thz",  "mcp.thzx", "mcp.thzy"};
 const Names kOfSolute = {"mcm.rs",   "mcm.rs1",  "mcp.tsx",  "mcp.tsxy", "mcp.tsxz", "mcp.tsy",
                          "mcp.tsyx", "mcp.tsyz", "mcp.tsz",  "mcp.tszx", "mcp.tszy"};
 const Names kOfTransport = {"mcm.cc24", "mcm.cc34", "mcm.cc35"};
-const Names kOfIterativeSolvers = {"mcs.cir", "mcs.cirh", "mcs.cirl"};
+const Names kOfIterativeSolvers = {"mcs2.ap", "mcs2.bbp"};
 // The specified-flux rates, by flux cell.
 const Names kOfFluxCells = {"mg2.qfbcv"};
 
@@ -197,6 +203,9 @@ TEST_P(ArrayGroupsByNeed, ANewRunHoldsTheArraysOfItsEquationsAndSolverOnlyAndRel
   EXPECT_TRUE(c.transport ? holds(kOfSolute) : lacks(kOfSolute));
   EXPECT_TRUE(c.transport ? holds(kOfTransport) : lacks(kOfTransport));
   EXPECT_TRUE(c.iterative ? holds(kOfIterativeSolvers) : lacks(kOfIterativeSolvers));
+  // Planned, the iterative solvers' factors need their pattern no more.
+  EXPECT_EQ(s.mcs2.packed.planned, c.iterative);
+  EXPECT_TRUE(lacks(kPatternOfTheReducedRows));
   EXPECT_TRUE(c.fluxes ? holds(kOfFluxCells) : lacks(kOfFluxCells));
   // What every run has stays.
   EXPECT_TRUE(holds({"mcm.rf", "mcm.va", "mcp.tfx", "mcs.ci"}));
